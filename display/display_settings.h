@@ -1,0 +1,22 @@
+// Display options kept between runs. Colours are 24-bit RGB packed as
+// red + 256 * green + 65536 * blue (0x00BBGGRR).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cw {
+
+inline constexpr int32_t kWhite = 0xFFFFFF;
+inline constexpr int32_t kBlack = 0;
+inline constexpr int32_t kRed = 0x0000FF;
+inline constexpr int32_t kDefaultGivenColour = 13368317;  // 0xCBFBFD, a pale yellow
+
+struct DisplaySettings {
+  int32_t GridColour = kBlack;               // box lines
+  int32_t GivenColour = kDefaultGivenColour;  // background of given cells; never pure white
+  std::string NumberFont = "Tahoma";          // font of the cell digits
+  bool NumberFollowsMouse = true;             // the chosen digit follows the pointer
+};
+
+}  // namespace cw

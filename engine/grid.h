@@ -1,0 +1,72 @@
+// Grids of a Classic (9x9) or Super (16x16) puzzle and the values that go with them.
+//
+// Cells are addressed (X, Y) = (column, row), both 1..N, and numbered row by row from the
+// top-left: t = (Y - 1) * N + (X - 1). A value is 0 for an empty cell or 1..N.
+//
+// String form of a grid: N*N symbols row by row, '.' for an empty cell. Classic writes the
+// values "1".."9"; Super writes the value minus one as an upper-case hexadecimal digit
+// ("0".."9", "A".."F"), so in Super the symbol '0' is the value 1, never an empty cell.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cw {
+
+inline constexpr int kClassic = 1;  // m_GameType of a 9x9 puzzle
+inline constexpr int kSuper = 2;    // m_GameType of a 16x16 puzzle
+inline constexpr int kMaxGridSize = 16;
+inline constexpr int kMaxCells = kMaxGridSize * kMaxGridSize;
+inline constexpr int kLevelCount = 5;
+
+inline constexpr int GridSizeOf(int gameType) { return gameType == kSuper ? 16 : 9; }
+inline constexpr int BoxSizeOf(int gameType) { return gameType == kSuper ? 4 : 3; }
+
+// An N x N array of signed 32-bit values indexed [X][Y], both 1-based.
+// Cells beyond N x N are always 0, so two grids compare equal exactly when their cells do.
+class Grid {
+ public:
+  Grid() = default;
+  explicit Grid(int n) : n_(n) {}
+
+  int Size() const { return n_; }
+  int CellCount() const { return n_ * n_; }
+
+  int32_t& operator()(int x, int y) { return cells_[(y - 1) * n_ + (x - 1)]; }
+  int32_t operator()(int x, int y) const { return cells_[(y - 1) * n_ + (x - 1)]; }
+  int32_t& At(int t) { return cells_[t]; }
+  int32_t At(int t) const { return cells_[t]; }
+
+  // Reshapes the grid as n x n with every cell 0.
+  void Clear(int n) {
+    n_ = n;
+    cells_.fill(0);
+  }
+  int EmptyCount() const;
+
+  bool operator==(const Grid&) const = default;
+
+ private:
+  int n_ = 9;
+  std::array<int32_t, kMaxCells> cells_{};
+};
+
+// "Very Easy", "Easy", "Medium", "Hard", "Devious" for 0..4; "" for any other level.
+const char* LevelName(int level);
+
+// Number of cells that removal must pass for a puzzle type and level 0..4.
+int RemovalTarget(int gameType, int level);
+
+// Display symbol of a value: "" for 0, "1".."9" in Classic, "0".."F" (value - 1) in Super.
+std::string ValueText(int value, int gameType);
+
+// The string form described at the top of this file.
+std::string GridToString(const Grid& grid, int gameType);
+
+// Reads the string form. Classic also takes '0' as an empty cell. On failure returns false,
+// leaves grid untouched and says why in error.
+bool GridFromString(std::string_view text, int gameType, Grid& grid, std::string& error);
+
+}  // namespace cw

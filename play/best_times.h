@@ -1,0 +1,38 @@
+// The five best times of each puzzle type and level, with the solvers' names.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace cw {
+
+inline constexpr int kPlaces = 5;
+inline constexpr int kEmptyPlaceTime = 59940;  // 999 minutes: marks an empty place
+inline constexpr const char* kDefaultBestName = "Anonymous";
+
+// Indexed [type - 1][level][place], place 0 the fastest; each table stays sorted by time.
+struct BestTimesTable {
+  std::array<std::array<std::array<int, kPlaces>, 5>, 2> BestTimes{};
+  std::array<std::array<std::array<std::string, kPlaces>, 5>, 2> BestNames{};
+
+  BestTimesTable() { ResetAll(); }
+  void ResetAll() {
+    for (int type = 0; type < 2; ++type)
+      for (int level = 0; level < 5; ++level) Reset(type + 1, level);
+  }
+  // Empties the table of one puzzle type (1 or 2) and level.
+  void Reset(int gameType, int level) {
+    for (int place = 0; place < kPlaces; ++place) {
+      BestTimes[gameType - 1][level][place] = kEmptyPlaceTime;
+      BestNames[gameType - 1][level][place] = kDefaultBestName;
+    }
+  }
+};
+
+// Seconds as whole minutes, ":" and two-digit seconds: 75 -> "1:15", 59940 -> "999:00".
+inline std::string FormatTime(int seconds) {
+  const int secs = seconds % 60;
+  return std::to_string(seconds / 60) + ":" + (secs < 10 ? "0" : "") + std::to_string(secs);
+}
+
+}  // namespace cw
