@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <bit>
+
+#include "engine/engine.h"
+#include "engine/geometry.h"
+
+namespace cw {
+namespace detail {
+
+const Geometry& GeometryFor(int n) {
+  static const auto make = [](int size, int boxSize) {
+    Geometry g;
+    g.n = size;
+    g.b = boxSize;
+    for (int t = 0; t < size * size; ++t) {
+      const int x = t % size, y = t / size;
+      g.row[t] = static_cast<uint8_t>(y);
+      g.col[t] = static_cast<uint8_t>(x);
+      g.box[t] = static_cast<uint8_t>((y / boxSize) * boxSize + x / boxSize);
+    }
+    return g;
+  };
+  static const Geometry classic = make(9, 3), super = make(16, 4);
+  return n == 16 ? super : classic;
+}
+
+}  // namespace detail
+
+Engine::Engine(EngineHost& host) : host_(host) { SetGameType(kClassic); }
+
+void Engine::SetGameType(int gameType) {
+  if (gameType != kClassic && gameType != kSuper) return;
+  m_GameType = gameType;
+  GridSize = GridSizeOf(gameType);
+  BoxSize = BoxSizeOf(gameType);
+  CandidateCount.Clear(GridSize);
+}
+
+// Counts are N minus the number of distinct values among a cell's peers. A value held by the
+// cell itself counts only when a peer holds it too, which is the contradiction check.
+void Engine::ComputeCandidates(const Grid& grid, CandidateSet& cands, int& emptyCount,
+                               bool emptyMode, int& smallest) {
+  const int n = GridSize;
+  const detail::Geometry& geo = detail::GeometryFor(n);
+  const auto full = static_cast<uint16_t>((1u << n) - 1);
+  // Per unit: values present, and values present more than once.
+  std::array<uint16_t, kMaxGridSize> rowSeen{}, colSeen{}, boxSeen{};
+  std::array<uint16_t, kMaxGridSize> rowTwice{}, colTwice{}, boxTwice{};
+  const auto note = [](uint16_t& seen, uint16_t& twice, uint16_t bit) {
+    twice = static_cast<uint16_t>(twice | (seen & bit));
+    seen = static_cast<uint16_t>(seen | bit);
+  };
+  for (int t = 0; t < n * n; ++t) {
+    const int v = grid.At(t);
+    if (v < 1 || v > n) continue;
+    const auto bit = static_cast<uint16_t>(1u << (v - 1));
+    note(rowSeen[geo.row[t]], rowTwice[geo.row[t]], bit);
+    note(colSeen[geo.col[t]], colTwice[geo.col[t]], bit);
+    note(boxSeen[geo.box[t]], boxTwice[geo.box[t]], bit);
+  }
+
+  cands.Clear(n);
+  emptyCount = 0;
+  smallest = 99;
+  for (int t = 0; t < n * n; ++t) {
+    const int v = grid.At(t);
+    if (v == 0) ++emptyCount;
+    if ((v == 0) != emptyMode) continue;
+    const int r = geo.row[t], c = geo.col[t], bx = geo.box[t];
+    auto peers = static_cast<uint16_t>(rowSeen[r] | colSeen[c] | boxSeen[bx]);
+    if (v > 0) {
+      const auto own = static_cast<uint16_t>(1u << (v - 1));
+      const bool ownInPeer = ((rowTwice[r] | colTwice[c] | boxTwice[bx]) & own) != 0;
+      peers = static_cast<uint16_t>(ownInPeer ? peers : peers & ~own);
+      if (ownInPeer) smallest = 0;
+    }
+    const auto mask = static_cast<uint16_t>(full & ~peers);
+    const int count = std::popcount(static_cast<unsigned>(mask));
+    cands.SetMask(t, mask);
+    CandidateCount.At(t) = count;
+    smallest = std::min(smallest, count);
+  }
+}
+
+void Engine::PlaceCandidate(CandidateSet& cands, int x, int y, int v, bool& ok) {
+  const int n = GridSize, b = BoxSize;
+  const auto visit = [&](int cx, int cy) {
+    if (cands.Has(cx, cy, v)) --CandidateCount(cx, cy);
+    if (CandidateCount(cx, cy) == 0) return false;
+    cands.Set(cx, cy, v, false);
+    return true;
+  };
+  ok = false;
+  for (int c = 1; c <= n; ++c)
+    if (c != x && !visit(c, y)) return;
+  for (int r = 1; r <= n; ++r)
+    if (r != y && !visit(x, r)) return;
+  const int left = ((x - 1) / b) * b + 1, top = ((y - 1) / b) * b + 1;
+  for (int c = left; c < left + b; ++c)
+    for (int r = top; r < top + b; ++r)
+      if ((c != x || r != y) && !visit(c, r)) return;
+  ok = true;
+}
+
+}  // namespace cw

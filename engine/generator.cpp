@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace cw {
+
+bool Engine::GenerateGame(int gameNumber) {
+  SolveMode = false;
+  SeedGame(gameNumber);
+  CurrentLevel = SelectedLevel;
+  host_.ShowGameLabel();
+  ClearGridArray(Solution);
+  host_.DoEvents();
+
+  CandidateSet cands(GridSize);
+  int emptyCount = 0, smallest = 0;
+  ComputeCandidates(Solution, cands, emptyCount, true, smallest);
+  bool found = false;
+  SearchSolutions(Solution, 1, true, cands, emptyCount, found);
+  if (host_.Cancelled()) return false;
+
+  Puzzle = Solution;
+  RemoveGivens(RemovalTarget(m_GameType, CurrentLevel));
+  return !host_.Cancelled();
+}
+
+void Engine::RemoveGivens(int target) {
+  const int n = GridSize;
+  int removed = 0;
+  std::array<bool, kMaxCells> tried{};
+  CandidateSet cands(n);
+  CellOrder order;
+  const auto showHidden = [this](int x, int y) { host_.ShowCell(x, y, 0, false, false, true, false); };
+
+  for (;;) {
+    int emptyCount = 0, smallest = 0;
+    ComputeCandidates(Puzzle, cands, emptyCount, false, smallest);
+    OrderCells(order);
+
+    bool removedOne = false;
+    for (int p = 1; p <= n * n && !removedOne; ++p) {
+      const int t = order[p];
+      if (tried[t]) continue;
+      const int x = t % n + 1, y = t / n + 1;
+      if (x > y) continue;  // each cell on or below the diagonal stands for its mirror too
+      const int a = Puzzle(y, x), b = Puzzle(x, y);
+      if (a == 0 || b == 0) continue;
+
+      Puzzle(y, x) = 0;
+      showHidden(y, x);
+      Puzzle(x, y) = 0;
+      showHidden(x, y);
+      TrialGrid = Puzzle;
+      CheckAndSolve(TrialGrid);
+      if (host_.Cancelled()) return;
+      if (SolutionCount == 1) {
+        removed += x == y ? 1 : 2;
+        removedOne = true;
+      } else {
+        Puzzle(y, x) = a;
+        showHidden(y, x);
+        Puzzle(x, y) = b;
+        showHidden(x, y);
+        tried[t] = true;
+      }
+    }
+    if (!removedOne || removed > target) break;
+  }
+  ShowGrid(Puzzle, true, true, false, false);
+}
+
+}  // namespace cw

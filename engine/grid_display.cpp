@@ -1,0 +1,20 @@
+#include "engine/engine.h"
+
+namespace cw {
+
+void Engine::ShowGrid(const Grid& grid, bool showVal, bool colourCell, bool plainBackground,
+                      bool showDiff) {
+  const int n = grid.Size();
+  for (int x = 1; x <= n; ++x)
+    for (int y = 1; y <= n; ++y)
+      host_.ShowCell(x, y, grid(x, y), grid(x, y) > 0 && !plainBackground, showVal, colourCell,
+                     showDiff);
+  host_.DoEvents();
+}
+
+void Engine::ClearGrid() {
+  for (int y = 1; y <= GridSize; ++y)
+    for (int x = 1; x <= GridSize; ++x) host_.ShowCell(x, y, 0, false, true, true, false);
+}
+
+}  // namespace cw
