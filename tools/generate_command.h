@@ -1,0 +1,23 @@
+// The generate command: numbered games in bulk, one line per game.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace cw {
+
+struct GenerateOptions {
+  int gameType = 0;
+  int level = 0;
+  int number = 0;  // 0 draws every game's number at random
+  int count = 1;
+};
+
+// Reads the options that follow the command name. Throws UsageError when they are wrong.
+GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args);
+
+// Writes "<number> <type> <level> <solution> <puzzle>" for each game; returns the exit code.
+int RunGenerate(const GenerateOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace cw
