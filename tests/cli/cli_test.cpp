@@ -1,0 +1,285 @@
+// Drives cellwright-cli in-process through RunCli and checks what it prints and returns.
+#include "tools/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/grid.h"
+
+namespace cw {
+namespace {
+
+constexpr const char* kClassic42Solution =
+    "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
+constexpr const char* kClassic42Puzzle =
+    "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
+constexpr const char* kSuper42Solution =
+    "21E0D7AC465F93B85BF928641EC37DA0A4DC5F3980B762E16873E1B0AD925CF4825E037AFB6149DCB96D1CF8E4"
+    "350A721C4A95DE27083F6BF037B4269ADC185EE7C68A93054BF12D4F18625BC9ADE0379302FECD7816AB45D5AB"
+    "70413F2EC689CE25AB17D3F084967DB1498F6CEA25033A84C605B279DE1F069F3DE25184B7CA";
+constexpr const char* kSuper42Puzzle =
+    "2.E0.7AC465.93B8.BF9.8.41EC37.A0A4D.5F39..B7.2E168....B0AD92.CF4..5.037A.B.1.9DCB96.1CF8E."
+    "350A..1.4A95DE2.0.3F6.F037B4269ADC185.E7.6.A93054BF12D4F.86..BC9A.E0379302.ECD781.A.45.5AB"
+    "70.13..EC.8.CE...B17D3F084967.B1498F6C..2..33A84C.05B279D.1.069F3...518.B7.A";
+
+struct CliRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunTool(std::vector<std::string> args, const std::string& input = "") {
+  args.insert(args.begin(), "cellwright-cli");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string f; in >> f;) fields.push_back(f);
+  return fields;
+}
+
+// True when solution is a complete valid grid that keeps every given of puzzle.
+bool IsSolutionOf(const std::string& solution, const std::string& puzzle, int gameType) {
+  Grid s, p;
+  std::string error;
+  if (!GridFromString(solution, gameType, s, error) || !GridFromString(puzzle, gameType, p, error))
+    return false;
+  const int n = GridSizeOf(gameType), b = BoxSizeOf(gameType);
+  for (int i = 0; i < n; ++i) {
+    std::set<int> row, col, box;
+    for (int j = 0; j < n; ++j) {
+      row.insert(s(j + 1, i + 1));
+      col.insert(s(i + 1, j + 1));
+      box.insert(s((i % b) * b + j % b + 1, (i / b) * b + j / b + 1));
+      if (p(j + 1, i + 1) != 0 && p(j + 1, i + 1) != s(j + 1, i + 1)) return false;
+    }
+    for (const auto* unit : {&row, &col, &box}) {
+      if (unit->size() != static_cast<size_t>(n) || unit->count(0) != 0) return false;
+    }
+  }
+  return true;
+}
+
+TEST(CliGenerate, GivesTheKnownGamesAndTheSameLineForTheSameNumber) {
+  const auto classic = RunTool({"generate", "--type", "classic", "--level", "0", "--number", "42"});
+  ASSERT_EQ(classic.code, kExitOk) << classic.err;
+  EXPECT_EQ(classic.out,
+            std::string("42 1 0 ") + kClassic42Solution + " " + kClassic42Puzzle + "\n");
+
+  const auto super = RunTool({"generate", "--type=super", "--level=0", "--number=42"});
+  ASSERT_EQ(super.code, kExitOk) << super.err;
+  EXPECT_EQ(super.out, std::string("42 2 0 ") + kSuper42Solution + " " + kSuper42Puzzle + "\n");
+
+  // Game 42 made right after game 41 is still game 42.
+  const auto run =
+      RunTool({"generate", "--type", "classic", "--level", "0", "--number", "41", "--count", "2"});
+  ASSERT_EQ(Lines(run.out).size(), 2u);
+  EXPECT_EQ(Lines(run.out)[1] + "\n", classic.out);
+}
+
+// Every line of a run of games is well formed, and solving its puzzle finds exactly its solution.
+TEST(CliGenerate, CountGamesEachWithAUniqueSolutionThatSolveConfirms) {
+  for (const auto& [type, gameType, level] :
+       {std::tuple{"classic", kClassic, "4"}, std::tuple{"super", kSuper, "2"}}) {
+    SCOPED_TRACE(type);
+    const auto run =
+        RunTool({"generate", "--type", type, "--level", level, "--number", "1000", "--count", "3"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    std::string puzzles;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      const auto f = Fields(lines[k]);
+      ASSERT_EQ(f.size(), 5u);
+      EXPECT_EQ(f[0], std::to_string(1000 + k));
+      EXPECT_EQ(f[1], std::to_string(gameType));
+      EXPECT_EQ(f[2], level);
+      EXPECT_TRUE(IsSolutionOf(f[3], f[4], gameType));
+      puzzles += f[4] + "\n";
+    }
+    const auto solved = RunTool({"solve"}, puzzles);
+    ASSERT_EQ(solved.code, kExitOk) << solved.err;
+    const auto answers = Lines(solved.out);
+    ASSERT_EQ(answers.size(), 3u);
+    for (size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_EQ(answers[k], "1 " + Fields(lines[k])[3]);
+    }
+  }
+}
+
+TEST(CliGenerate, NumberZeroDrawsNumbersThatRemakeTheSameGames) {
+  const auto run =
+      RunTool({"generate", "--type", "classic", "--level", "1", "--number", "0", "--count", "2"});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  for (const auto& line : Lines(run.out)) {
+    const std::string number = Fields(line)[0];
+    EXPECT_LE(std::stol(number), 9'999'999);
+    const auto again =
+        RunTool({"generate", "--type", "classic", "--level", "1", "--number", number});
+    EXPECT_EQ(again.out, line + "\n");
+  }
+}
+
+TEST(CliHelp, PrintsUsageAndSucceeds) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"solve", "-h"}}) {
+    const auto run = RunTool(args);
+    EXPECT_EQ(run.code, kExitOk);
+    EXPECT_NE(run.out.find("Usage: cellwright-cli generate"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+class CliUsageError : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsageError, NamesTheProblemAndExitsWithTwo) {
+  const auto run = RunTool(GetParam().args);
+  EXPECT_EQ(run.code, kExitUsage);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--help"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsageError,
+    testing::Values(
+        UsageCase{{}, "no command"}, UsageCase{{"play"}, "unknown command 'play'"},
+        UsageCase{{"generate", "--level", "0", "--number", "1"}, "needs --type"},
+        UsageCase{{"generate", "--type", "mega", "--level", "0", "--number", "1"}, "'mega'"},
+        UsageCase{{"generate", "--type", "classic", "--level", "5", "--number", "1"}, "'5'"},
+        UsageCase{{"generate", "--type", "classic", "--level", "0", "--number", "-3"}, "'-3'"},
+        UsageCase{{"generate", "--type", "classic", "--level", "0", "--number", "7x"}, "'7x'"},
+        UsageCase{
+            {"generate", "--type", "classic", "--level", "0", "--number", "1", "--count", "0"},
+            "'0'"},
+        UsageCase{{"generate", "--type", "classic", "--level", "0", "--number", "2147483647",
+                   "--count", "2"},
+                  "largest game number"},
+        UsageCase{{"generate", "--type", "classic", "--level", "0", "--number"}, "needs a value"},
+        UsageCase{{"generate", "--type", "classic", "--type", "super"}, "given twice"},
+        UsageCase{{"generate", "--size", "9"}, "unknown option '--size'"},
+        UsageCase{{"solve", "a.txt", "b.txt"}, "at most one file"},
+        UsageCase{{"solve", "--fast"}, "unknown option '--fast'"}));
+
+// One given row: a puzzle with a great many solutions.
+constexpr const char* kNineGivens =
+    "123456789........................................................................";
+
+struct SolveCase {
+  std::string name;
+  std::string input;
+  std::string output;
+};
+
+class CliSolve : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(CliSolve, AnswersEveryPuzzleLine) {
+  const auto run = RunTool({"solve"}, GetParam().input);
+  EXPECT_EQ(run.code, kExitOk) << run.err;
+  EXPECT_EQ(run.out, GetParam().output);
+  EXPECT_EQ(run.err, "");
+}
+
+std::string Replace(std::string s, char from, char to) {
+  for (auto& c : s) c = c == from ? to : c;
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliSolve,
+    testing::Values(
+        SolveCase{"UniqueClassic", std::string(kClassic42Puzzle) + "\n",
+                  std::string("1 ") + kClassic42Solution + "\n"},
+        SolveCase{"ClassicZerosAndCrLf", Replace(kClassic42Puzzle, '.', '0') + "\r\n",
+                  std::string("1 ") + kClassic42Solution + "\n"},
+        SolveCase{"UniqueSuper", std::string(kSuper42Puzzle) + "\n",
+                  std::string("1 ") + kSuper42Solution + "\n"},
+        SolveCase{"FullGridIsItsOwnSolution", std::string(kClassic42Solution) + "\n",
+                  std::string("1 ") + kClassic42Solution + "\n"},
+        SolveCase{"CommentsAndBlankLinesSkipped",
+                  std::string("# a set\n\n   \n") + kClassic42Puzzle + "\n# end\n",
+                  std::string("1 ") + kClassic42Solution + "\n"},
+        // Two 5s in the first row.
+        SolveCase{"ContradictoryGivens", "55" + std::string(79, '.') + "\n", "0 -\n"},
+        // Row 1 holds 1-8 and column 9 a 9: the last cell of row 1 has no value left.
+        SolveCase{"DeadCell", "12345678." + std::string(8 * 9, '.').replace(8, 1, "9") + "\n",
+                  "0 -\n"},
+        // Consistent givens, every cell with a candidate, yet no solution: row 1 leaves 8 and 9
+        // for its last two cells, and an 8 below each of them leaves both only 9.
+        SolveCase{"NoSolution",
+                  "1234567.." + std::string(18, '.') + ".......8." + std::string(18, '.') +
+                      "........8" + std::string(18, '.') + "\n",
+                  "0 -\n"}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(CliSolve, SeveralSolutionsGiveTwoAndAValidFirstSolutionRegardlessOfEarlierLines) {
+  const auto run = RunTool({"solve"}, std::string(kNineGivens) + "\n" + kClassic42Puzzle + "\n" +
+                                          kNineGivens + "\n" + std::string(256, '.') + "\n");
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4u);
+  const auto first = Fields(lines[0]);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0], "2");
+  EXPECT_TRUE(IsSolutionOf(first[1], kNineGivens, kClassic));
+  EXPECT_EQ(lines[2], lines[0]);
+  const auto super = Fields(lines[3]);
+  EXPECT_EQ(super[0], "2");
+  EXPECT_TRUE(IsSolutionOf(super[1], std::string(256, '.'), kSuper));
+}
+
+TEST(CliSolve, MalformedLinesAreNamedAndTheOthersStillAnswered) {
+  const std::string input = std::string("# header\n") + "123\n" + kClassic42Puzzle + "\n" +
+                            std::string(80, '.') + "x\n" + Replace(kSuper42Puzzle, '.', 'G') +
+                            "\n" + kClassic42Puzzle + "\n";
+  const auto run = RunTool({"solve"}, input);
+  EXPECT_EQ(run.code, kExitFailure);
+  const std::string answer = std::string("1 ") + kClassic42Solution + "\n";
+  EXPECT_EQ(run.out, answer + answer);
+  const auto errors = Lines(run.err);
+  ASSERT_EQ(errors.size(), 3u) << run.err;
+  EXPECT_NE(errors[0].find("line 2: "), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("has 3"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("line 4: "), std::string::npos) << errors[1];
+  EXPECT_NE(errors[2].find("line 5: "), std::string::npos) << errors[2];
+}
+
+TEST(CliSolve, ReadsANamedFileAndReportsOneThatCannotBeOpened) {
+  const std::string path = testing::TempDir() + "cellwright_cli_puzzles.txt";
+  std::ofstream(path) << kClassic42Puzzle << "\n";
+  const auto run = RunTool({"solve", path});
+  std::remove(path.c_str());
+  EXPECT_EQ(run.code, kExitOk) << run.err;
+  EXPECT_EQ(run.out, std::string("1 ") + kClassic42Solution + "\n");
+
+  const auto missing = RunTool({"solve", path});
+  EXPECT_EQ(missing.code, kExitFailure);
+  EXPECT_NE(missing.err.find(path), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cw
