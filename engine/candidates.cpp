@@ -26,7 +26,9 @@ const Geometry& GeometryFor(int n) {
 
 }  // namespace detail
 
-Engine::Engine(EngineHost& host) : host_(host) { SetGameType(kClassic); }
+Engine::Engine(EngineHost& host) : host_(host) {
+  SetGameType(kClassic);
+}
 
 void Engine::SetGameType(int gameType) {
   if (gameType != kClassic && gameType != kSuper) return;

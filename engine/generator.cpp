@@ -30,7 +30,9 @@ void Engine::RemoveGivens(int target) {
   std::array<bool, kMaxCells> tried{};
   CandidateSet cands(n);
   CellOrder order;
-  const auto showHidden = [this](int x, int y) { host_.ShowCell(x, y, 0, false, false, true, false); };
+  const auto showHidden = [this](int x, int y) {
+    host_.ShowCell(x, y, 0, false, false, true, false);
+  };
 
   for (;;) {
     int emptyCount = 0, smallest = 0;

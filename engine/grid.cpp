@@ -9,8 +9,7 @@ int Grid::EmptyCount() const {
 }
 
 const char* LevelName(int level) {
-  static const char* const kNames[kLevelCount] = {"Very Easy", "Easy", "Medium", "Hard",
-                                                  "Devious"};
+  static const char* const kNames[kLevelCount] = {"Very Easy", "Easy", "Medium", "Hard", "Devious"};
   return level >= 0 && level < kLevelCount ? kNames[level] : "";
 }
 

@@ -21,8 +21,12 @@ inline constexpr int kMaxGridSize = 16;
 inline constexpr int kMaxCells = kMaxGridSize * kMaxGridSize;
 inline constexpr int kLevelCount = 5;
 
-inline constexpr int GridSizeOf(int gameType) { return gameType == kSuper ? 16 : 9; }
-inline constexpr int BoxSizeOf(int gameType) { return gameType == kSuper ? 4 : 3; }
+inline constexpr int GridSizeOf(int gameType) {
+  return gameType == kSuper ? 16 : 9;
+}
+inline constexpr int BoxSizeOf(int gameType) {
+  return gameType == kSuper ? 4 : 3;
+}
 
 // An N x N array of signed 32-bit values indexed [X][Y], both 1-based.
 // Cells beyond N x N are always 0, so two grids compare equal exactly when their cells do.

@@ -96,8 +96,8 @@ class Search {
 
  private:
   unsigned Candidates(int t) const {
-    return init_[t] & ~static_cast<unsigned>(row_[geo_.row[t]] | col_[geo_.col[t]] |
-                                             box_[geo_.box[t]]);
+    return init_[t] &
+           ~static_cast<unsigned>(row_[geo_.row[t]] | col_[geo_.col[t]] | box_[geo_.box[t]]);
   }
 
   // The empty cell a fresh cell order would give first: the fewest candidates, ties broken by
@@ -150,8 +150,8 @@ class Search {
     if (engine_.SolveMode) {
       engine_.Solution = grid_;
       if (count == 1) {
-        if (host_.CentredMsgBox("Solution found - see if another one exists?",
-                                kMbYesNoQuestion) == kIdNo)
+        if (host_.CentredMsgBox("Solution found - see if another one exists?", kMbYesNoQuestion) ==
+            kIdNo)
           return true;
       } else {
         host_.CentredMsgBox("More than one solution exists!", kMbExclamation);
@@ -166,8 +166,7 @@ class Search {
   Outcome Stop() {
     for (int t = 0; t < cells_; ++t)
       if (!given_[t])
-        engine_.CandidateCount.At(t) =
-            std::popcount(Candidates(t)) + (grid_.At(t) != 0 ? 1 : 0);
+        engine_.CandidateCount.At(t) = std::popcount(Candidates(t)) + (grid_.At(t) != 0 ? 1 : 0);
     return Outcome::kStopped;
   }
 

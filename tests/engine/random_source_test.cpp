@@ -1,0 +1,52 @@
+#include "engine/random_source.h"
+
+#include <gtest/gtest.h>
+
+namespace cw {
+namespace {
+
+TEST(RandomSource, FollowsTheSplitMix64Stream) {
+  RandomSource r;
+  r.Randomize(0);
+  EXPECT_EQ(r.Next(), 0xE220A8397B1DCDAFull);
+  EXPECT_EQ(r.Next(), 0x6E789E6AA1B965F4ull);
+  r.Randomize(0);
+  const uint64_t top = r.Next() >> 40;
+  r.Randomize(0);
+  EXPECT_EQ(r.Below(10), (top * 10) >> 24);
+  r.Randomize(0);
+  EXPECT_DOUBLE_EQ(r.Rnd(), static_cast<double>(top) / 16777216.0);
+}
+
+TEST(RandomSource, SkipEqualsDrawing) {
+  RandomSource drawn, skipped;
+  drawn.Randomize(42);
+  skipped.Randomize(42);
+  for (int i = 0; i < 81; ++i) drawn.Next();
+  skipped.Skip(81);
+  EXPECT_EQ(drawn.Next(), skipped.Next());
+}
+
+TEST(RandomSource, ShuffleSwapsWithAPositionFromTheWholeList) {
+  RandomSource r;
+  r.Randomize(7);
+  int one[2] = {0, 5};
+  ShuffleList(r, one, 1);
+  EXPECT_EQ(one[1], 5);
+  RandomSource expect;
+  expect.Randomize(7);
+  expect.Next();
+  EXPECT_EQ(r.State(), expect.State());
+
+  // Replay the draws by hand: one per position, in ascending order.
+  r.Randomize(99);
+  RandomSource replay = r;
+  int list[7] = {0, 10, 11, 12, 13, 14, 15};
+  int manual[7] = {0, 10, 11, 12, 13, 14, 15};
+  ShuffleList(r, list, 6);
+  for (int i = 1; i <= 6; ++i) std::swap(manual[i], manual[replay.Below(6) + 1]);
+  EXPECT_TRUE(std::equal(list, list + 7, manual));
+}
+
+}  // namespace
+}  // namespace cw

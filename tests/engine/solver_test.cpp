@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "engine/engine.h"
+#include "scripted_host.h"
+
+namespace cw {
+namespace {
+
+// Game 42, Classic, "Very Easy": one solution.
+const char* const kUnique =
+    "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
+const char* const kSolution =
+    "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
+
+Grid Parse(const std::string& text) {
+  Grid g;
+  std::string error;
+  EXPECT_TRUE(GridFromString(text, kClassic, g, error)) << error;
+  return g;
+}
+
+bool IsValidSolution(const Grid& g, int b) {
+  const int n = b * b;
+  for (int i = 1; i <= n; ++i) {
+    unsigned row = 0, col = 0, box = 0;
+    for (int j = 1; j <= n; ++j) {
+      row |= 1u << g(j, i);
+      col |= 1u << g(i, j);
+      const int bx = (i - 1) % b * b + (j - 1) % b + 1, by = (i - 1) / b * b + (j - 1) / b + 1;
+      box |= 1u << g(bx, by);
+    }
+    const unsigned all = ((1u << n) - 1) << 1;
+    if (row != all || col != all || box != all) return false;
+  }
+  return true;
+}
+
+class Solver : public ::testing::Test {
+ protected:
+  // Prepares cands and counts as the search expects them, then searches grid in place.
+  bool Search(Grid& grid, bool stopAtFirst) {
+    CandidateSet cands;
+    int smallest = 0;
+    engine.ComputeCandidates(grid, cands, emptyCount, false, smallest);
+    engine.ComputeCandidates(grid, cands, emptyCount, true, smallest);
+    countsAtEntry = engine.CandidateCount;
+    engine.SolutionCount = 0;
+    bool found = false;
+    engine.SearchSolutions(grid, 1, stopAtFirst, cands, emptyCount, found);
+    return found;
+  }
+
+  test::ScriptedHost host;
+  Engine engine{host};
+  int emptyCount = 0;
+  Grid countsAtEntry;
+};
+
+TEST_F(Solver, FillsAnEmptyGridStartingWithOneInTheFirstShuffledCell) {
+  for (int type : {kClassic, kSuper}) {
+    engine.SetGameType(type);
+    const int n = engine.GridSize;
+    engine.Random.Randomize(5);
+    RandomSource replay = engine.Random;
+    Grid g(n);
+    EXPECT_TRUE(Search(g, true));
+    EXPECT_EQ(emptyCount, 0);
+    EXPECT_EQ(engine.SolutionCount, 1);
+    EXPECT_TRUE(IsValidSolution(g, engine.BoxSize));
+    // Every count ties at the first level, so the first cell of one shuffle is filled first.
+    std::vector<int> list(static_cast<size_t>(n * n + 1));
+    std::iota(list.begin() + 1, list.end(), 0);
+    ShuffleList(replay, list.data(), n * n);
+    EXPECT_EQ(g.At(list[1]), 1);
+  }
+}
+
+TEST_F(Solver, CountingAUniquePuzzleRestoresEverything) {
+  Grid g = Parse(kUnique);
+  const Grid before = g;
+  const int emptyBefore = g.EmptyCount();
+  EXPECT_FALSE(Search(g, false));
+  EXPECT_EQ(engine.SolutionCount, 1);
+  EXPECT_EQ(g, before);
+  EXPECT_EQ(emptyCount, emptyBefore);
+  EXPECT_EQ(engine.CandidateCount, countsAtEntry);
+}
+
+TEST_F(Solver, CountingStopsAtTheSecondSolution) {
+  Grid g = Parse(kSolution);
+  // Two cells of a rectangle swap freely: 6 and 7 at (1,1),(3,1)... use an empty top band.
+  for (int y = 1; y <= 3; ++y)
+    for (int x = 1; x <= 9; ++x) g(x, y) = 0;
+  EXPECT_TRUE(Search(g, false));
+  EXPECT_EQ(engine.SolutionCount, 2);
+  EXPECT_EQ(emptyCount, 0);
+  EXPECT_TRUE(IsValidSolution(g, 3));
+}
+
+TEST_F(Solver, SameSeedSameChoicesDifferentSeedDifferentGrid) {
+  Grid a(9), b(9), c(9);
+  engine.Random.Randomize(11);
+  Search(a, true);
+  engine.Random.Randomize(11);
+  Search(b, true);
+  engine.Random.Randomize(12);
+  Search(c, true);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+}
+
+TEST_F(Solver, OrderCellsListsCellsByCountThenShuffledOrder) {
+  engine.Random.Randomize(3);
+  RandomSource replay = engine.Random;
+  for (int t = 0; t < 81; ++t) engine.CandidateCount.At(t) = t % 3 == 0 ? 2 : 5;
+  engine.CandidateCount.At(80) = 0;  // not listed
+  CellOrder order;
+  engine.OrderCells(order);
+  std::vector<int> list(82);
+  std::iota(list.begin() + 1, list.end(), 0);
+  ShuffleList(replay, list.data(), 81);
+  std::vector<int> expected;
+  for (int k : {2, 5})
+    for (int p = 1; p <= 81; ++p)
+      if (list[p] != 80 && engine.CandidateCount.At(list[p]) == k) expected.push_back(list[p]);
+  EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 81), expected);
+  EXPECT_EQ(order[81], 0);
+  EXPECT_EQ(engine.Random.State(), replay.State());
+}
+
+}  // namespace
+}  // namespace cw
