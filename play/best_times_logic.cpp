@@ -1,0 +1,49 @@
+#include "play/best_times_logic.h"
+
+#include "engine/grid.h"
+
+namespace cw {
+
+FinishOutcome EnterFinishTime(BestTimesTable& table, PlayState& state, int gameType, int level) {
+  FinishOutcome outcome;
+  if (state.FinishTime == 0) return outcome;
+  outcome.HasResult = true;
+  outcome.Heading = kYourTimeHeading;
+  auto& times = table.BestTimes[gameType - 1][level];
+  auto& names = table.BestNames[gameType - 1][level];
+  const int finish = state.FinishTime;
+  if (finish >= kEmptyPlaceTime) return outcome;
+  for (int place = 0; place < kPlaces; ++place) {
+    if (finish >= times[place]) continue;
+    outcome.Heading = kWellDoneHeading;
+    if (!state.BestTimeAllowed) {
+      outcome.SubHeading = kPracticeAdvice;
+      return outcome;
+    }
+    for (int k = kPlaces - 1; k > place; --k) {
+      times[k] = times[k - 1];
+      names[k] = names[k - 1];
+    }
+    times[place] = finish;
+    names[place].clear();
+    state.FinishTime = 0;
+    outcome.NewPlace = place;
+    outcome.SubHeading = kEnterNamePrompt;
+    return outcome;
+  }
+  return outcome;
+}
+
+std::string BestTimesTitle(int gameType) {
+  return std::string("Best Times - ") + (gameType == kClassic ? "Classic Sudoku" : "Super Sudoku");
+}
+
+std::string PlaceNameText(const std::string& name) {
+  return name.empty() ? "-" : name;
+}
+
+std::string PlaceTimeText(int seconds) {
+  return seconds == kEmptyPlaceTime ? "-" : FormatTime(seconds);
+}
+
+}  // namespace cw

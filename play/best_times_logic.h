@@ -1,0 +1,40 @@
+// How a solved game's time enters the best-times tables, and the texts the best-times dialog
+// shows for them.
+#pragma once
+
+#include <string>
+
+#include "play/best_times.h"
+#include "play/play_state.h"
+
+namespace cw {
+
+inline constexpr const char* kYourTimeHeading = "Your Time";
+inline constexpr const char* kWellDoneHeading = "Well done! You have one of the best times.";
+inline constexpr const char* kPracticeAdvice = "Try again with coaching & auto pencil turned off.";
+inline constexpr const char* kEnterNamePrompt = "Please Enter Your Name";
+
+// What the your-time panel shows after EnterFinishTime.
+struct FinishOutcome {
+  bool HasResult = false;  // a time was waiting; without one the panel stays hidden
+  int NewPlace = -1;       // place 0..4 the time was entered at, -1 when it was not entered
+  std::string Heading;     // heading of the panel
+  std::string SubHeading;  // line under the time
+};
+
+// Offers state.FinishTime (seconds; 0 = nothing waiting) to the table of gameType (1 or 2)
+// and level (0..4). A time enters above the first place it is strictly faster than, so equal
+// times stay in the order they came; the fifth entry drops out, and the new entry starts
+// with an empty name for the player to type. An entered time clears FinishTime. A practice
+// game (BestTimeAllowed false) or a time that does not qualify changes nothing, so the same
+// result is offered again the next time the dialog opens.
+FinishOutcome EnterFinishTime(BestTimesTable& table, PlayState& state, int gameType, int level);
+
+// "Best Times - Classic Sudoku" or "Best Times - Super Sudoku".
+std::string BestTimesTitle(int gameType);
+// A stored name as the table shows it: "-" for an empty name.
+std::string PlaceNameText(const std::string& name);
+// A stored time as the table shows it: "-" for an empty place.
+std::string PlaceTimeText(int seconds);
+
+}  // namespace cw

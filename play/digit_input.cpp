@@ -1,0 +1,62 @@
+#include "play/digit_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cw {
+
+int DigitForButton(int index, int gameType, int selectedDigit) {
+  if (index >= 1 && index <= 16) return gameType == kSuper ? index : index - 1;
+  if (index == kEraserButton) return kEraserDigit;
+  return selectedDigit;
+}
+
+int ButtonForDigit(int selectedDigit, int gameType) {
+  if (selectedDigit <= 0) return kEraserButton;
+  return gameType == kSuper ? selectedDigit : selectedDigit + 1;
+}
+
+int DigitForGameType(int selectedDigit, int gameType) {
+  return selectedDigit > GridSizeOf(gameType) ? kEraserDigit : selectedDigit;
+}
+
+std::optional<int> ButtonForKey(int charCode, int gameType) {
+  if (charCode >= 'a' && charCode <= 'z') charCode -= 'a' - 'A';
+  if (charCode >= '0' && charCode <= '9') return charCode - '0' + 1;
+  if (charCode >= 'A' && charCode <= 'F' && gameType == kSuper) return charCode - 'A' + 11;
+  if (charCode == ' ') return kEraserButton;
+  return std::nullopt;
+}
+
+int TextKeyCode(std::string_view text, int gameType) {
+  if (text.empty()) return 0;
+  const unsigned char first = static_cast<unsigned char>(text.front());
+  if (gameType != kSuper) return first;
+  const bool symbol = (first >= '0' && first <= '9') || (first >= 'A' && first <= 'F');
+  return text.size() == 1 && symbol ? first : 0;
+}
+
+int CountEmpty(const Grid& grid) {
+  return grid.EmptyCount();
+}
+
+bool BoardMatches(const Grid& grid, const Grid& solution) {
+  for (int t = 0; t < grid.CellCount(); ++t) {
+    if (grid.At(t) != solution.At(t)) return false;
+  }
+  return true;
+}
+
+std::string WrongGuessMessage() {
+  return "You have got one or more guesses wrong,\r\n"
+         "click OK to try to put them right.\r\n"
+         "You can use Coaching Mode on the Levels menu\r\n"
+         "to show you where you've gone wrong.";
+}
+
+int ComputeFinishTime(double now, double startTime) {
+  const double seconds = std::nearbyint((now - startTime) * 86400.0);
+  return static_cast<int>(std::clamp(seconds, 1.0, 2147483647.0));
+}
+
+}  // namespace cw

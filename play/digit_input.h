@@ -1,0 +1,59 @@
+// The rules of choosing and placing digits that do not depend on the window: what the toolbar
+// buttons and the keys select, how a cell's text maps back to a key, and the checks and
+// messages that follow a placement.
+//
+// SelectedDigit is the value a board click places: 1..N, or -1 (and 0) for the eraser.
+// The digit toolbar has 19 buttons, numbered from 1:
+//   1..16  "0".."9", "A".."F" (1 and 11..16 visible in Super only)
+//   17     the eraser     18 Undo     19 Redo
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/grid.h"
+
+namespace cw {
+
+inline constexpr int kEraserButton = 17;
+inline constexpr int kUndoButton = 18;
+inline constexpr int kRedoButton = 19;
+inline constexpr int kEraserDigit = -1;
+
+// SelectedDigit after toolbar button `index` is clicked: 1..16 give index - 1 in Classic and
+// index in Super, 17 the eraser; any other index (Undo and Redo included, which the caller
+// handles) leaves selectedDigit as it is.
+int DigitForButton(int index, int gameType, int selectedDigit);
+
+// The toolbar button that shows selectedDigit as chosen: the digit's button, or the eraser
+// for -1 and 0.
+int ButtonForDigit(int selectedDigit, int gameType);
+
+// SelectedDigit to keep after the puzzle type changes to gameType: a value the new grid
+// cannot hold (10..16 chosen in Super) becomes the eraser, so a click never places it.
+int DigitForGameType(int selectedDigit, int gameType);
+
+// The toolbar button a typed character selects: "0".."9" give 1..10, "A".."F" (either case,
+// Super only) 11..16, a space the eraser. Anything else selects nothing.
+std::optional<int> ButtonForKey(int charCode, int gameType);
+
+// The character code that selects the digit shown as text: in Classic the first character,
+// in Super the symbol when it is one of "0".."9", "A".."F"; 0 when there is none.
+int TextKeyCode(std::string_view text, int gameType);
+
+// Number of empty cells of the grid's N x N cells.
+int CountEmpty(const Grid& grid);
+
+// True when every cell of grid equals the same cell of solution.
+bool BoardMatches(const Grid& grid, const Grid& solution);
+
+// The message shown when the grid is full but some entries differ from the solution.
+std::string WrongGuessMessage();
+
+// Whole seconds between startTime and now, both date-times in days, rounded to the nearest
+// second (halves to even). A solved game always has a result: anything below one second,
+// a clock set back included, counts as 1.
+int ComputeFinishTime(double now, double startTime);
+
+}  // namespace cw

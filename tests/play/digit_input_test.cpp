@@ -1,0 +1,149 @@
+#include "play/digit_input.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace cw {
+namespace {
+
+struct ButtonCase {
+  int index;
+  int gameType;
+  int before;
+  int expected;
+};
+
+class ToolbarButtonTest : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ToolbarButtonTest, SetsSelectedDigit) {
+  const ButtonCase& c = GetParam();
+  EXPECT_EQ(DigitForButton(c.index, c.gameType, c.before), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ToolbarButtonTest,
+    ::testing::Values(ButtonCase{1, kClassic, 5, 0},  // hidden "0": eraser
+                      ButtonCase{2, kClassic, 0, 1}, ButtonCase{10, kClassic, 0, 9},
+                      ButtonCase{1, kSuper, 0, 1}, ButtonCase{10, kSuper, 0, 10},
+                      ButtonCase{16, kSuper, 0, 16}, ButtonCase{17, kClassic, 5, kEraserDigit},
+                      ButtonCase{17, kSuper, 16, kEraserDigit},
+                      ButtonCase{kUndoButton, kClassic, 5, 5},
+                      ButtonCase{kRedoButton, kSuper, 12, 12}, ButtonCase{0, kSuper, 3, 3},
+                      ButtonCase{20, kClassic, 3, 3}));
+
+struct KeyCase {
+  char key;
+  int gameType;
+  std::optional<int> button;
+  int digit;  // SelectedDigit the key leads to, starting from 5
+};
+
+class KeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTest, SelectsButtonAndDigit) {
+  const KeyCase& c = GetParam();
+  const std::optional<int> button = ButtonForKey(c.key, c.gameType);
+  EXPECT_EQ(button, c.button);
+  EXPECT_EQ(button ? DigitForButton(*button, c.gameType, 5) : 5, c.digit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTest,
+    ::testing::Values(
+        KeyCase{'0', kClassic, 1, 0},  // erases in Classic
+        KeyCase{'1', kClassic, 2, 1}, KeyCase{'9', kClassic, 10, 9},
+        KeyCase{'A', kClassic, std::nullopt, 5}, KeyCase{'f', kClassic, std::nullopt, 5},
+        KeyCase{'0', kSuper, 1, 1}, KeyCase{'9', kSuper, 10, 10}, KeyCase{'A', kSuper, 11, 11},
+        KeyCase{'a', kSuper, 11, 11}, KeyCase{'F', kSuper, 16, 16}, KeyCase{'f', kSuper, 16, 16},
+        KeyCase{'G', kSuper, std::nullopt, 5}, KeyCase{' ', kClassic, kEraserButton, kEraserDigit},
+        KeyCase{' ', kSuper, kEraserButton, kEraserDigit}, KeyCase{'-', kSuper, std::nullopt, 5},
+        KeyCase{'\r', kClassic, std::nullopt, 5}));
+
+// Clicking a given selects its digit through the key of its text, and the toolbar then shows
+// that digit's button pressed: both must lead back to the same value in either puzzle type.
+TEST(DigitInputTest, EveryValueSurvivesTextKeyAndButtonRoundTrips) {
+  for (int type : {kClassic, kSuper}) {
+    for (int value = 1; value <= GridSizeOf(type); ++value) {
+      const int code = TextKeyCode(ValueText(value, type), type);
+      const std::optional<int> button = ButtonForKey(code, type);
+      ASSERT_TRUE(button) << "type " << type << " value " << value;
+      EXPECT_EQ(DigitForButton(*button, type, 0), value) << "type " << type;
+      EXPECT_EQ(DigitForButton(ButtonForDigit(value, type), type, 0), value) << "type " << type;
+    }
+  }
+  EXPECT_EQ(ButtonForDigit(kEraserDigit, kSuper), kEraserButton);
+  EXPECT_EQ(ButtonForDigit(0, kClassic), kEraserButton);
+}
+
+TEST(DigitInputTest, TextKeyCodeRejectsWhatSuperCannotShow) {
+  EXPECT_EQ(TextKeyCode("", kClassic), 0);
+  EXPECT_EQ(TextKeyCode("", kSuper), 0);
+  EXPECT_EQ(TextKeyCode("G", kSuper), 0);
+  EXPECT_EQ(TextKeyCode("a", kSuper), 0);
+  EXPECT_EQ(TextKeyCode("10", kSuper), 0);
+  EXPECT_EQ(TextKeyCode("12", kClassic), '1');
+}
+
+TEST(DigitInputTest, DigitsTheNewGridCannotHoldBecomeTheEraser) {
+  EXPECT_EQ(DigitForGameType(10, kClassic), kEraserDigit);
+  EXPECT_EQ(DigitForGameType(16, kClassic), kEraserDigit);
+  EXPECT_EQ(DigitForGameType(9, kClassic), 9);
+  EXPECT_EQ(DigitForGameType(kEraserDigit, kClassic), kEraserDigit);
+  EXPECT_EQ(DigitForGameType(16, kSuper), 16);
+}
+
+TEST(DigitInputTest, BoardMatchesOnlyTheWholeSolution) {
+  const std::string solved =
+      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  Grid solution;
+  std::string error;
+  ASSERT_TRUE(GridFromString(solved, kClassic, solution, error)) << error;
+
+  Grid board = solution;
+  EXPECT_EQ(CountEmpty(board), 0);
+  EXPECT_TRUE(BoardMatches(board, solution));
+
+  // Swapping every 1 and 2 keeps the grid full and valid by the rules, yet not the solution.
+  for (int t = 0; t < board.CellCount(); ++t) {
+    if (board.At(t) <= 2) board.At(t) = 3 - board.At(t);
+  }
+  EXPECT_EQ(CountEmpty(board), 0);
+  EXPECT_FALSE(BoardMatches(board, solution));
+
+  board = solution;
+  board(9, 9) = 0;
+  EXPECT_EQ(CountEmpty(board), 1);
+  EXPECT_FALSE(BoardMatches(board, solution)) << "the last cell must be compared too";
+}
+
+struct FinishCase {
+  double elapsedSeconds;
+  int expected;
+};
+
+class FinishTimeTest : public ::testing::TestWithParam<FinishCase> {};
+
+// StartTime and now are date-times in days, so the difference carries a little error.
+TEST_P(FinishTimeTest, RoundsToWholeSeconds) {
+  const double start = 46368.0 + 37 / 86400.0;  // a day in 2026, plus a few seconds
+  const double now = start + GetParam().elapsedSeconds / 86400.0;
+  EXPECT_EQ(ComputeFinishTime(now, start), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, FinishTimeTest,
+                         ::testing::Values(FinishCase{75, 75}, FinishCase{3600, 3600},
+                                           FinishCase{59940, 59940}, FinishCase{74.6, 75},
+                                           FinishCase{75.4, 75}, FinishCase{0, 1},
+                                           FinishCase{-30, 1}));
+
+TEST(DigitInputTest, FinishTimeRoundsHalvesToEven) {
+  // With StartTime 0 the day fractions of whole half seconds come back exactly.
+  for (double half : {2.5, 3.5}) ASSERT_EQ((half / 86400.0) * 86400.0, half);
+  EXPECT_EQ(ComputeFinishTime(2.5 / 86400.0, 0), 2);
+  EXPECT_EQ(ComputeFinishTime(3.5 / 86400.0, 0), 4);
+}
+
+}  // namespace
+}  // namespace cw
