@@ -18,6 +18,13 @@ const Geometry& GeometryFor(int n) {
       g.col[t] = static_cast<uint8_t>(x);
       g.box[t] = static_cast<uint8_t>((y / boxSize) * boxSize + x / boxSize);
     }
+    for (int t = 0; t < size * size; ++t) {
+      int count = 0;
+      for (int p = 0; p < size * size; ++p)
+        if (p != t && (g.row[p] == g.row[t] || g.col[p] == g.col[t] || g.box[p] == g.box[t]))
+          g.peers[t][count++] = static_cast<uint8_t>(p);
+      g.peerCount = count;
+    }
     return g;
   };
   static const Geometry classic = make(9, 3), super = make(16, 4);

@@ -8,10 +8,14 @@
 
 namespace cw::detail {
 
+inline constexpr int kMaxPeers = 3 * (kMaxGridSize - 1) - 2 * (4 - 1);  // 39 in a 16x16 grid
+
 struct Geometry {
   int n = 0;
   int b = 0;
+  int peerCount = 0;  // 20 or 39
   std::array<uint8_t, kMaxCells> row{}, col{}, box{};
+  std::array<std::array<uint8_t, kMaxPeers>, kMaxCells> peers{};  // row, column, box; no repeats
 };
 
 // The geometry for grid size 9 or 16.

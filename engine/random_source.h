@@ -28,6 +28,9 @@ class RandomSource {
   double Rnd() { return static_cast<double>(Next() >> 40) / 16777216.0; }
   // Int(Rnd() * n) computed exactly in integers: 0..n-1.
   uint32_t Below(uint32_t n) { return static_cast<uint32_t>(((Next() >> 40) * n) >> 24); }
+  // Fills out[0..count-1] with Below(n) for the next count draws, as count calls would.
+  // n is at most 256.
+  void DrawBelow(uint32_t n, int count, uint8_t* out);
   // Advances the stream as if `draws` values had been drawn.
   void Skip(uint64_t draws) { state_ += draws * kGamma; }
 

@@ -3,6 +3,10 @@
 #include <cstring>
 #include <numeric>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include "engine/engine.h"
 #include "engine/geometry.h"
 
@@ -33,10 +37,30 @@ void Engine::OrderCells(CellOrder& order) {
 
 namespace {
 
-// The depth-first search. Instead of copying a candidate set per trial it keeps, per row,
-// column and box, the values it has placed: the candidates of an empty cell are its entry
-// candidates minus those. That is exactly what forward checking leaves in a copied set, so
-// the cells chosen, values tried and random draws are those of the copying search.
+// Bits set in a 16-bit mask, by table: portable builds may lack a popcount instruction.
+struct PopCountTable {
+  std::array<uint8_t, 256> bits{};
+  constexpr PopCountTable() {
+    for (int i = 1; i < 256; ++i) bits[i] = static_cast<uint8_t>(bits[i >> 1] + (i & 1));
+  }
+  int operator()(unsigned mask) const { return bits[mask & 255] + bits[(mask >> 8) & 255]; }
+};
+constexpr PopCountTable kPopCount;
+
+struct Identity {
+  std::array<uint8_t, kMaxCells> cells{};
+  constexpr Identity() {
+    for (int i = 0; i < kMaxCells; ++i) cells[i] = static_cast<uint8_t>(i);
+  }
+};
+constexpr Identity kIdentity;
+
+// The depth-first search. Instead of copying a candidate set per trial it updates one set in
+// place and undoes each placement from a stack of the peers it changed: the candidates of an
+// empty cell are always what forward checking leaves in a copied set, so the cells chosen,
+// values tried and random draws are those of the copying search. Counts of empty cells are
+// kept beside the masks (kFilled for filled cells) so the fewest can be found a vector at a
+// time.
 class Search {
  public:
   enum class Outcome { kDeadEnd, kExhausted, kStopped };
@@ -48,14 +72,17 @@ class Search {
         geo_(detail::GeometryFor(engine.GridSize)),
         cells_(engine.GridSize * engine.GridSize),
         stopAtFirst_(stopAtFirst) {
+    count_.fill(kFilled);
     for (int t = 0; t < cells_; ++t) {
       given_[t] = grid.At(t) != 0;
-      init_[t] = given_[t] ? 0 : cands.Mask(t);
-      if (!given_[t]) empties_[emptyN_++] = static_cast<uint8_t>(t);
+      if (given_[t]) continue;
+      init_[t] = cand_[t] = cands.Mask(t);
+      count_[t] = static_cast<uint8_t>(kPopCount(cand_[t]));
+      hasEmptyCell_ = true;
     }
   }
 
-  bool HasEmptyCell() const { return emptyN_ > 0; }
+  bool HasEmptyCell() const { return hasEmptyCell_; }
 
   Outcome Level(int depth, int& emptyCount) {
     const int t = ChooseCell();
@@ -63,27 +90,26 @@ class Search {
     host_.DoEvents();
     if (host_.Cancelled()) return Outcome::kStopped;
 
-    TakeEmpty(t);
-    const int r = geo_.row[t], c = geo_.col[t], bx = geo_.box[t];
-    for (unsigned avail = Candidates(t); avail != 0; avail &= avail - 1) {
-      const auto bit = static_cast<uint16_t>(avail & (0u - avail));
-      grid_.At(t) = std::countr_zero(avail) + 1;
+    const uint16_t avail = cand_[t];
+    const uint8_t count = count_[t];
+    cand_[t] = 0;
+    count_[t] = kFilled;
+    for (unsigned rest = avail; rest != 0; rest &= rest - 1) {
+      const auto bit = static_cast<uint16_t>(rest & (0u - rest));
+      grid_.At(t) = std::countr_zero(rest) + 1;
       --emptyCount;
-      row_[r] |= bit;
-      col_[c] |= bit;
-      box_[bx] |= bit;
+      const int mark = Place(t, bit);
       if (emptyCount == 0) {
         if (SolutionFound()) return Stop();
       } else if (Level(depth + 1, emptyCount) == Outcome::kStopped) {
         return Outcome::kStopped;
       }
-      row_[r] &= static_cast<uint16_t>(~bit);
-      col_[c] &= static_cast<uint16_t>(~bit);
-      box_[bx] &= static_cast<uint16_t>(~bit);
+      Unplace(mark, bit);
       ++emptyCount;
     }
     grid_.At(t) = 0;
-    ReturnEmpty();
+    cand_[t] = avail;
+    count_[t] = count;
 
     if (depth == 1 && engine_.SolveMode) {
       if (engine_.SolutionCount == 1)
@@ -95,9 +121,29 @@ class Search {
   }
 
  private:
-  unsigned Candidates(int t) const {
-    return init_[t] &
-           ~static_cast<unsigned>(row_[geo_.row[t]] | col_[geo_.col[t]] | box_[geo_.box[t]]);
+  static constexpr uint8_t kFilled = 0xFF;
+  using CellBits = std::array<uint64_t, kMaxCells / 64>;
+
+  // Takes bit out of the candidates of t's peers; returns the stack mark to undo to.
+  int Place(int t, uint16_t bit) {
+    const int mark = top_;
+    const uint8_t* peers = geo_.peers[t].data();
+    for (int i = 0; i < geo_.peerCount; ++i) {
+      const int p = peers[i];
+      if (cand_[p] & bit) {
+        cand_[p] = static_cast<uint16_t>(cand_[p] & ~bit);
+        --count_[p];
+        changed_[top_++] = static_cast<uint8_t>(p);
+      }
+    }
+    return mark;
+  }
+  void Unplace(int mark, uint16_t bit) {
+    while (top_ > mark) {
+      const int p = changed_[--top_];
+      cand_[p] = static_cast<uint16_t>(cand_[p] | bit);
+      ++count_[p];
+    }
   }
 
   // The empty cell a fresh cell order would give first: the fewest candidates, ties broken by
@@ -105,44 +151,53 @@ class Search {
   // left (forward checking failed) without drawing anything. When a single cell has the fewest
   // candidates the shuffle cannot change the choice, so its draws are skipped in one step.
   int ChooseCell() {
-    int best = kMaxGridSize + 1, tied = 0;
-    std::array<uint8_t, kMaxCells> ties;
-    for (int i = 0; i < emptyN_; ++i) {
-      const int t = empties_[i];
-      const int count = std::popcount(Candidates(t));
-      if (count > best) continue;
-      if (count == 0) return -1;
-      if (count < best) {
-        best = count;
-        tied = 0;
-      }
-      ties[tied++] = static_cast<uint8_t>(t);
-    }
-    if (tied == 1) {
+    const uint8_t best = SmallestCount();
+    if (best == 0) return -1;
+    CellBits tied{};
+    MarkCellsWithCount(best, tied);
+    int words = 0, word = 0;
+    for (int w = 0; w < static_cast<int>(tied.size()); ++w)
+      if (tied[w] != 0) ++words, word = w;
+    if (words == 1 && (tied[word] & (tied[word] - 1)) == 0) {
       engine_.Random.Skip(static_cast<uint64_t>(cells_));
-      return ties[0];
+      return word * 64 + std::countr_zero(tied[word]);
     }
-    std::array<uint64_t, kMaxCells / 64> isTied{};
-    for (int i = 0; i < tied; ++i) isTied[ties[i] >> 6] |= uint64_t{1} << (ties[i] & 63);
-
-    std::array<uint8_t, kMaxCells> order;
-    std::iota(order.begin(), order.begin() + cells_, uint8_t{0});
-    const auto size = static_cast<uint32_t>(cells_);
-    for (int i = 0; i < cells_; ++i) std::swap(order[i], order[engine_.Random.Below(size)]);
+    std::array<uint8_t, kMaxCells> order = kIdentity.cells;
+    std::array<uint8_t, kMaxCells> draws;
+    engine_.Random.DrawBelow(static_cast<uint32_t>(cells_), cells_, draws.data());
+    for (int i = 0; i < cells_; ++i) std::swap(order[i], order[draws[i]]);
     for (int p = 0;; ++p)
-      if ((isTied[order[p] >> 6] >> (order[p] & 63)) & 1) return order[p];
+      if ((tied[order[p] >> 6] >> (order[p] & 63)) & 1) return order[p];
   }
 
-  void TakeEmpty(int t) {
-    const int i = static_cast<int>(std::find(empties_.begin(), empties_.begin() + emptyN_, t) -
-                                   empties_.begin());
-    taken_[takenN_++] = static_cast<uint8_t>(i);
-    std::swap(empties_[i], empties_[--emptyN_]);
+#if defined(__SSE2__) || defined(_M_X64)
+  uint8_t SmallestCount() const {
+    __m128i m = _mm_set1_epi8(-1);
+    for (int i = 0; i < cells_; i += 16)
+      m = _mm_min_epu8(m, _mm_load_si128(reinterpret_cast<const __m128i*>(&count_[i])));
+    m = _mm_min_epu8(m, _mm_srli_si128(m, 8));
+    m = _mm_min_epu8(m, _mm_srli_si128(m, 4));
+    m = _mm_min_epu8(m, _mm_srli_si128(m, 2));
+    m = _mm_min_epu8(m, _mm_srli_si128(m, 1));
+    return static_cast<uint8_t>(_mm_cvtsi128_si32(m));
   }
-  void ReturnEmpty() {
-    const int i = taken_[--takenN_];
-    std::swap(empties_[i], empties_[emptyN_++]);
+  void MarkCellsWithCount(uint8_t k, CellBits& bits) const {
+    const __m128i key = _mm_set1_epi8(static_cast<char>(k));
+    for (int i = 0; i < cells_; i += 16) {
+      const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(&count_[i]));
+      const auto hits = static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, key)));
+      bits[i >> 6] |= hits << (i & 63);
+    }
   }
+#else
+  uint8_t SmallestCount() const {
+    return *std::min_element(count_.begin(), count_.begin() + cells_);
+  }
+  void MarkCellsWithCount(uint8_t k, CellBits& bits) const {
+    for (int i = 0; i < cells_; ++i)
+      if (count_[i] == k) bits[i >> 6] |= uint64_t{1} << (i & 63);
+  }
+#endif
 
   // Counts a solution and holds the solve-mode dialogue; true when the search must stop.
   bool SolutionFound() {
@@ -161,12 +216,23 @@ class Search {
     return count > 1 || stopAtFirst_;
   }
 
-  // A stop keeps the grid and leaves the counts as forward checking made them: for a cell the
-  // search filled, its own value still counts, since no peer can take it any more.
+  // A stop keeps the grid and leaves the counts as forward checking made them: a cell keeps
+  // the entry candidates its peers' placements did not take, and for a cell the search filled,
+  // its own value still counts, since no peer can take it any more.
   Outcome Stop() {
-    for (int t = 0; t < cells_; ++t)
-      if (!given_[t])
-        engine_.CandidateCount.At(t) = std::popcount(Candidates(t)) + (grid_.At(t) != 0 ? 1 : 0);
+    std::array<uint16_t, kMaxGridSize> row{}, col{}, box{};
+    for (int t = 0; t < cells_; ++t) {
+      if (given_[t] || grid_.At(t) == 0) continue;
+      const auto bit = static_cast<uint16_t>(1u << (grid_.At(t) - 1));
+      row[geo_.row[t]] |= bit;
+      col[geo_.col[t]] |= bit;
+      box[geo_.box[t]] |= bit;
+    }
+    for (int t = 0; t < cells_; ++t) {
+      if (given_[t]) continue;
+      const unsigned placed = row[geo_.row[t]] | col[geo_.col[t]] | box[geo_.box[t]];
+      engine_.CandidateCount.At(t) = kPopCount(init_[t] & ~placed) + (grid_.At(t) != 0 ? 1 : 0);
+    }
     return Outcome::kStopped;
   }
 
@@ -176,13 +242,13 @@ class Search {
   const detail::Geometry& geo_;
   const int cells_;
   const bool stopAtFirst_;
+  bool hasEmptyCell_ = false;
   std::array<bool, kMaxCells> given_{};
-  std::array<uint16_t, kMaxCells> init_{};
-  std::array<uint16_t, kMaxGridSize> row_{}, col_{}, box_{};
-  std::array<uint8_t, kMaxCells> empties_{};
-  std::array<uint8_t, kMaxCells> taken_{};
-  int emptyN_ = 0;
-  int takenN_ = 0;
+  std::array<uint16_t, kMaxCells> init_{};  // candidates at entry
+  std::array<uint16_t, kMaxCells> cand_{};  // candidates now; 0 for filled cells
+  alignas(16) std::array<uint8_t, kMaxCells> count_{};
+  std::array<uint8_t, kMaxCells * detail::kMaxPeers> changed_{};
+  int top_ = 0;
 };
 
 }  // namespace
