@@ -1,0 +1,13 @@
+// The benchmarks of cellwright_bench, registered at start-up.
+#pragma once
+
+#include <string>
+
+namespace cw::bench {
+
+void RegisterGenerateBenchmarks();
+// One benchmark per public puzzle set found in dataDir; a set that cannot be read is reported on
+// std::cerr and left out.
+void RegisterSolveBenchmarks(const std::string& dataDir);
+
+}  // namespace cw::bench

@@ -1,0 +1,47 @@
+// Milliseconds per generated game, for every puzzle type and level, over a run of game numbers.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/bench_registry.h"
+#include "bench/timings.h"
+#include "engine/engine.h"
+
+namespace cw::bench {
+namespace {
+
+// Games 1..count of each type and level. Super's fill has a heavy tail, so it gets fewer games.
+constexpr int kClassicGames = 1000;
+constexpr int kSuperGames = 100;
+
+void GenerateGames(benchmark::State& state, int gameType, int level, const std::string& label) {
+  SilentHost host;
+  Engine engine(host);
+  engine.SetGameType(gameType);
+  engine.SelectedLevel = level;
+  int number = 1;
+  TimeEachItem(
+      state, label, 1e3, [] {},
+      [&] {
+        engine.GenerateGame(number++);
+        benchmark::DoNotOptimize(engine.Puzzle);
+      });
+}
+
+}  // namespace
+
+void RegisterGenerateBenchmarks() {
+  for (const int gameType : {kClassic, kSuper}) {
+    const std::string type = gameType == kClassic ? "classic" : "super";
+    for (int level = 0; level < kLevelCount; ++level) {
+      const std::string label = "generate_ms/" + type + "/" + std::to_string(level);
+      benchmark::RegisterBenchmark(("Generate/" + type + "/" + std::to_string(level)).c_str(),
+                                   GenerateGames, gameType, level, label)
+          ->Iterations(gameType == kClassic ? kClassicGames : kSuperGames)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+}
+
+}  // namespace cw::bench

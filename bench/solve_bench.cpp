@@ -1,0 +1,76 @@
+// Microseconds per CheckAndSolve (counting up to two solutions) on the public puzzle sets.
+#include <benchmark/benchmark.h>
+
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bench/bench_registry.h"
+#include "bench/timings.h"
+#include "engine/engine.h"
+
+namespace cw::bench {
+namespace {
+
+// Reads one puzzle a line, skipping blank lines and '#' comments. Returns false, with a message
+// on std::cerr, when the file is missing or holds a line that is not a Classic puzzle.
+bool LoadSet(const std::string& path, std::vector<std::string>& puzzles) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "cellwright_bench: cannot open " << path << '\n';
+    return false;
+  }
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.front() == '#') continue;
+    Grid grid;
+    std::string error;
+    if (!GridFromString(line, kClassic, grid, error)) {
+      std::cerr << "cellwright_bench: " << path << ", line " << number << ": " << error << '\n';
+      return false;
+    }
+    puzzles.push_back(line);
+  }
+  return true;
+}
+
+void CheckAndSolveSet(benchmark::State& state, const std::vector<std::string>& puzzles,
+                      const std::string& label) {
+  SilentHost host;
+  Engine engine(host);
+  engine.SetGameType(kClassic);
+  size_t next = 0;
+  Grid grid;
+  std::string error;
+  TimeEachItem(
+      state, label, 1e6,
+      [&] {
+        GridFromString(puzzles[next++ % puzzles.size()], kClassic, grid, error);
+        engine.Random.Randomize(0);
+      },
+      [&] {
+        engine.CheckAndSolve(grid);
+        benchmark::DoNotOptimize(engine.SolutionCount);
+      });
+}
+
+}  // namespace
+
+void RegisterSolveBenchmarks(const std::string& dataDir) {
+  static std::deque<std::vector<std::string>> sets;  // outlive the registrations using them
+  for (const std::string name : {"17-clue", "top1465", "forum-hardest-1106"}) {
+    std::vector<std::string> puzzles;
+    if (!LoadSet(dataDir + "/" + name + ".txt", puzzles)) continue;
+    sets.push_back(std::move(puzzles));
+    benchmark::RegisterBenchmark(("CheckAndSolve/" + name).c_str(), CheckAndSolveSet,
+                                 std::cref(sets.back()), "solve_us/" + name)
+        ->Iterations(static_cast<benchmark::IterationCount>(sets.back().size()))
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
+
+}  // namespace cw::bench
