@@ -19,6 +19,7 @@ namespace cw {
 // objectName "frmBestTimes". Children keep their control names: lblTitle, tabLevel,
 // picBestTimes with lblName0..4 and lblTime0..4, picYourTime with lblYourTimeHeading,
 // lblLevel, lblYourTime, lblSubHeading and txtName, and the buttons cmdReset and cmdClose.
+// Each showing builds a fresh dialog and runs it with exec(); Close accepts it.
 class BestTimesDialog : public QDialog {
   Q_OBJECT
 

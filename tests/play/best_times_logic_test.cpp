@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "engine/grid.h"
@@ -30,6 +31,9 @@ struct EntryCase {
   Times times;
   Names names;
 };
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << "finish " << c.finish;
+}
 
 class EntryTest : public ::testing::TestWithParam<EntryCase> {};
 
