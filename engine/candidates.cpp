@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 
 #include "engine/engine.h"
 #include "engine/geometry.h"
@@ -84,7 +83,7 @@ void Engine::ComputeCandidates(const Grid& grid, CandidateSet& cands, int& empty
       if (ownInPeer) smallest = 0;
     }
     const auto mask = static_cast<uint16_t>(full & ~peers);
-    const int count = std::popcount(static_cast<unsigned>(mask));
+    const int count = detail::kPopCount(mask);
     cands.SetMask(t, mask);
     CandidateCount.At(t) = count;
     smallest = std::min(smallest, count);

@@ -18,6 +18,16 @@ struct Geometry {
   std::array<std::array<uint8_t, kMaxPeers>, kMaxCells> peers{};  // row, column, box; no repeats
 };
 
+// Bits set in a 16-bit mask, by table: portable builds may lack a popcount instruction.
+struct PopCountTable {
+  std::array<uint8_t, 256> bits{};
+  constexpr PopCountTable() {
+    for (int i = 1; i < 256; ++i) bits[i] = static_cast<uint8_t>(bits[i >> 1] + (i & 1));
+  }
+  int operator()(unsigned mask) const { return bits[mask & 255] + bits[(mask >> 8) & 255]; }
+};
+inline constexpr PopCountTable kPopCount;
+
 // The geometry for grid size 9 or 16.
 const Geometry& GeometryFor(int n);
 

@@ -37,16 +37,6 @@ void Engine::OrderCells(CellOrder& order) {
 
 namespace {
 
-// Bits set in a 16-bit mask, by table: portable builds may lack a popcount instruction.
-struct PopCountTable {
-  std::array<uint8_t, 256> bits{};
-  constexpr PopCountTable() {
-    for (int i = 1; i < 256; ++i) bits[i] = static_cast<uint8_t>(bits[i >> 1] + (i & 1));
-  }
-  int operator()(unsigned mask) const { return bits[mask & 255] + bits[(mask >> 8) & 255]; }
-};
-constexpr PopCountTable kPopCount;
-
 struct Identity {
   std::array<uint8_t, kMaxCells> cells{};
   constexpr Identity() {
@@ -77,7 +67,7 @@ class Search {
       given_[t] = grid.At(t) != 0;
       if (given_[t]) continue;
       init_[t] = cand_[t] = cands.Mask(t);
-      count_[t] = static_cast<uint8_t>(kPopCount(cand_[t]));
+      count_[t] = static_cast<uint8_t>(detail::kPopCount(cand_[t]));
       hasEmptyCell_ = true;
     }
   }
@@ -231,7 +221,8 @@ class Search {
     for (int t = 0; t < cells_; ++t) {
       if (given_[t]) continue;
       const unsigned placed = row[geo_.row[t]] | col[geo_.col[t]] | box[geo_.box[t]];
-      engine_.CandidateCount.At(t) = kPopCount(init_[t] & ~placed) + (grid_.At(t) != 0 ? 1 : 0);
+      engine_.CandidateCount.At(t) =
+          detail::kPopCount(init_[t] & ~placed) + (grid_.At(t) != 0 ? 1 : 0);
     }
     return Outcome::kStopped;
   }
