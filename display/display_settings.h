@@ -13,7 +13,7 @@ inline constexpr int32_t kRed = 0x0000FF;
 inline constexpr int32_t kDefaultGivenColour = 13368317;  // 0xCBFBFD, a pale yellow
 
 struct DisplaySettings {
-  int32_t GridColour = kBlack;               // box lines
+  int32_t GridColour = kBlack;                // box lines
   int32_t GivenColour = kDefaultGivenColour;  // background of given cells; never pure white
   std::string NumberFont = "Tahoma";          // font of the cell digits
   bool NumberFollowsMouse = true;             // the chosen digit follows the pointer

@@ -26,7 +26,9 @@ QMessageBox::Icon IconFor(int style) {
 
 }  // namespace
 
-void SetMessageResponder(MessageResponder responder) { Responder() = std::move(responder); }
+void SetMessageResponder(MessageResponder responder) {
+  Responder() = std::move(responder);
+}
 
 int CentredMsgBox(const QString& prompt, int style, QWidget* owner) {
   if (!owner) owner = QApplication::activeModalWidget();

@@ -1,0 +1,77 @@
+#include "display/digit_toolbar.h"
+
+#include <QButtonGroup>
+#include <QIcon>
+#include <QToolButton>
+#include <algorithm>
+
+#include "display/pictures.h"
+#include "ui/twips.h"
+
+namespace cw {
+namespace {
+
+QString Symbol(int index) {
+  return index <= 10 ? QString::number(index - 1) : QString(QChar('A' + index - 11));
+}
+
+}  // namespace
+
+DigitToolbar::DigitToolbar(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(this)) {
+  group_->setExclusive(true);
+  QFont font = this->font();
+  font.setBold(true);
+  font.setPixelSize(15);
+  for (int index = 1; index <= kButtons; ++index) {
+    auto* button = new QToolButton(this);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(QSize(20, 20));
+    if (index < kEraser) {
+      button->setText(Symbol(index));
+      button->setFont(font);
+    } else if (index == kEraser) {
+      button->setIcon(QIcon(Picture("eraser.png")));
+    } else {
+      button->setIcon(QIcon(Picture(index == kUndo ? "undo.png" : "redo.png")));
+      button->setToolTip(index == kUndo ? "Undo previous move" : "Redo move");
+    }
+    if (index <= kEraser) {
+      button->setCheckable(true);
+      group_->addButton(button, index);
+    }
+    connect(button, &QToolButton::clicked, this, [this, index] { emit ButtonClick(index); });
+    buttons_[index - 1] = button;
+    visible_[index - 1] = true;
+  }
+}
+
+void DigitToolbar::SetButtonVisible(int index, bool visible) {
+  visible_[index - 1] = visible;
+  buttons_[index - 1]->setVisible(visible);
+}
+
+void DigitToolbar::SetPressed(int index) {
+  if (index >= 1 && index <= kEraser) buttons_[index - 1]->setChecked(true);
+}
+
+int DigitToolbar::Pressed() const {
+  return std::max(0, group_->checkedId());
+}
+
+int DigitToolbar::Arrange(int widthTwips) {
+  perRow_ = std::max(1, widthTwips / kButtonWidth);
+  int slot = 0;
+  for (int index = 1; index <= kButtons; ++index) {
+    if (!visible_[index - 1]) continue;
+    const int row = slot / perRow_;
+    const int column = slot % perRow_;
+    buttons_[index - 1]->setGeometry(
+        ui::PixelRect(column * kButtonWidth, row * kButtonHeight, kButtonWidth, kButtonHeight));
+    ++slot;
+  }
+  rows_ = (slot + perRow_ - 1) / perRow_;
+  return rows_ * kButtonHeight;
+}
+
+}  // namespace cw

@@ -1,0 +1,55 @@
+// The digit toolbar tbrDigits: 19 buttons numbered from 1.
+//   1..16  the symbols "0".."9", "A".."F" (1 and 11..16 shown in Super only)
+//   17     the eraser          18 Undo          19 Redo
+// The symbols and the eraser act as one group: the chosen button shows pressed. The buttons
+// wrap into rows, as many to a row as the toolbar's width holds.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QToolButton;
+
+namespace cw {
+
+class DigitToolbar : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kButtons = 19;
+  static constexpr int kEraser = 17;
+  static constexpr int kUndo = 18;
+  static constexpr int kRedo = 19;
+  // Button size in twips.
+  static constexpr int kButtonWidth = 465;
+  static constexpr int kButtonHeight = 450;
+
+  explicit DigitToolbar(QWidget* parent = nullptr);
+
+  QToolButton* Button(int index) const { return buttons_[index - 1]; }
+  bool ButtonVisible(int index) const { return visible_[index - 1]; }
+  void SetButtonVisible(int index, bool visible);
+  // Shows a symbol or the eraser pressed (and releases the others of the group).
+  void SetPressed(int index);
+  // The pressed symbol or eraser button, 0 when none is.
+  int Pressed() const;
+
+  // Wraps the visible buttons into rows for a toolbar widthTwips wide; returns the height the
+  // rows take, in twips.
+  int Arrange(int widthTwips);
+  int Rows() const { return rows_; }
+  int ButtonsPerRow() const { return perRow_; }
+
+ signals:
+  void ButtonClick(int index);
+
+ private:
+  std::array<QToolButton*, kButtons> buttons_{};
+  std::array<bool, kButtons> visible_{};
+  QButtonGroup* group_;
+  int rows_ = 0;
+  int perRow_ = 0;
+};
+
+}  // namespace cw

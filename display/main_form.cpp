@@ -1,0 +1,151 @@
+#include "display/main_form.h"
+
+#include "display/pictures.h"
+#include "ui/twips.h"
+
+namespace cw {
+namespace {
+
+constexpr int kButtonHeight = 360;
+constexpr int kPanelMargin = 100;
+
+int Twips(int pixels) {
+  return ui::ToTwips(pixels);
+}
+
+}  // namespace
+
+MainForm::MainForm(const DisplaySettings& settings, QWidget* parent)
+    : QWidget(parent),
+      picPrint(new ui::PictureBox(this)),
+      picTop(new ui::PictureBox(picPrint.get())),
+      picPuzzle(new ui::PictureBox(picPrint.get())),
+      picHidden(new ui::PictureBox(picPrint.get())),
+      fraSolve(new QGroupBox("Solve", this)),
+      tbrDigits(new DigitToolbar(fraSolve.get())),
+      txtHelp(new QPlainTextEdit(fraSolve.get())),
+      cmdStart(new QPushButton("New Game", this)),
+      cmdPause(new QPushButton("Pause", this)),
+      cmdRestore(new QPushButton("Show Solution", this)),
+      cmdExit(new QPushButton("Exit", this)),
+      picHidden2(new ui::PictureBox(this)),
+      board(*picPuzzle.get(), settings) {
+  SetUpPanel();
+  SetUpSolveFrame();
+  SetUpButtons();
+}
+
+void MainForm::SetUpPanel() {
+  picPrint.Move(45, 45, 0, 0);
+  picPrint->SetBackColor(kWhite);
+
+  const QPixmap banner = Picture("banner.png");
+  picTop->SetPicture(banner);
+  picTop.Move(120, -15, 0, 630);
+  const QPixmap logo = Picture("logo.png");
+  picSudoku.Name = "picSudoku";
+  picSudoku.SetPicture(logo);
+  picSudoku.SetOpaque(false);
+  picSudoku.Move(0, (630 - Twips(logo.height())) / 2, Twips(logo.width()), Twips(logo.height()));
+  picTop->Add(picSudoku);
+
+  picPuzzle.Move(90, 660, 0, 0);
+  picHidden.SetVisible(false);
+  picHidden2.SetVisible(false);
+
+  for (ui::Label* label : {&lblPellmoor, &lblGameNumber}) {
+    label->SetFontSize(8);
+    label->SetForeColor(0x5C3A1D);
+    label->SetTransparent(true);
+    picPrint->Add(*label);
+  }
+  lblPellmoor.Name = "lblPellmoor";
+  lblPellmoor.SetCaption("Cellwright - Sudoku in Classic and Super sizes");
+  lblPellmoor.Move(90, 0, 4500, 195);
+  lblGameNumber.Name = "lblGameNumber";
+  lblGameNumber.SetAlignment(ui::Label::Alignment::kRight);
+  lblGameNumber.SetAutoSize(true);
+}
+
+void MainForm::SetUpSolveFrame() {
+  fraSolve.Move(0, 1065, 0, 0);
+  tbrDigits.Move(105, 240, 1440, 0);
+  txtHelp->setReadOnly(true);
+  txtHelp->setFocusPolicy(Qt::NoFocus);
+  txtHelp->setFrameShape(QFrame::NoFrame);
+  txtHelp->viewport()->setAutoFillBackground(false);
+  txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont font = txtHelp->font();
+  font.setPixelSize(11);
+  txtHelp->setFont(font);
+  txtHelp->setPlainText(
+      "Select digit above (or press key) and click on puzzle to place it.\n\n"
+      "Right click to delete entry or pencil in on a blank square.");
+  txtHelp.Move(90, 0, 0, 2160);
+}
+
+void MainForm::SetUpButtons() {
+  cmdStart.Move(0, 105, 0, kButtonHeight);
+  cmdPause.Move(0, 525, 0, kButtonHeight);
+  cmdRestore.Move(0, 0, 0, kButtonHeight);
+  cmdExit.Move(0, 0, 0, kButtonHeight);
+  cmdPause->setEnabled(false);
+  cmdRestore->setEnabled(false);
+}
+
+void MainForm::LayoutBoard(int gameType) {
+  board.LayoutCells(gameType);
+
+  const ui::Label& last = board.LastCell();
+  picPuzzle.SetWidth(last.Left() + last.Width());
+  picPuzzle.SetHeight(last.Top() + last.Height());
+
+  picTop.SetWidth(picPuzzle.Width());
+  picSudoku.SetLeft(picTop.Width() - picSudoku.Width() - kPanelMargin);
+  picPrint.SetWidth(picPuzzle.Width() + 2 * kPanelMargin);
+  cmdStart.SetLeft(picPrint.Left() + picPrint.Width() + kPanelMargin);
+
+  lblPellmoor.SetTop(picPuzzle.Top() + picPuzzle.Height());
+  lblGameNumber.SetTop(lblPellmoor.Top());
+  lblGameNumber.SetLeft(picPuzzle.Left() + picPuzzle.Width() - lblGameNumber.Width());
+  picPrint.SetHeight(lblPellmoor.Top() + lblPellmoor.Height() + 70);
+
+  LayoutToolbar();
+  const int rowsHeight = gameType == kSuper ? 2340 : 1890;
+  txtHelp.SetTop(tbrDigits.Top() + rowsHeight + kPanelMargin);
+  txtHelp.SetWidth(tbrDigits.Width());
+  fraSolve.SetLeft(cmdStart.Left());
+  fraSolve.SetWidth(tbrDigits.Left() + tbrDigits.Width() + kPanelMargin);
+
+  cmdStart.SetWidth(fraSolve.Width());
+  for (auto* button : {&cmdPause, &cmdExit, &cmdRestore}) {
+    button->SetLeft(cmdStart.Left());
+    button->SetWidth(cmdStart.Width());
+  }
+  cmdExit.SetTop(picPrint.Top() + picPrint.Height() - cmdExit.Height());
+  cmdRestore.SetTop(cmdExit.Top() - cmdRestore.Height() - kPanelMargin);
+  fraSolve.SetHeight(cmdRestore.Top() - fraSolve.Top() - 200);
+
+  // The window's borders count in its width, so the client area is narrower by them.
+  const QWidget* window = this->window();
+  const int border = window == this ? 0 : window->frameGeometry().width() - window->width();
+  clientWidth_ = cmdStart.Left() + cmdStart.Width() + 200 - Twips(border);
+  clientHeight_ = picPrint.Top() + picPrint.Height() + 50;
+  setFixedSize(ui::PixelRect(0, 0, clientWidth_, clientHeight_).size());
+
+  board.LayoutPauseCover(picPuzzle.Width(), picPuzzle.Height());
+  board.LayoutPencilMarks();
+}
+
+void MainForm::LayoutToolbar() {
+  const bool super = board.GameType() == kSuper;
+  tbrDigits.SetWidth(super ? 1905 : 1440);
+  for (int index : {1, 11, 12, 13, 14, 15, 16}) tbrDigits->SetButtonVisible(index, super);
+  RefreshToolbar();
+}
+
+void MainForm::RefreshToolbar() {
+  tbrDigits.SetHeight(tbrDigits->Arrange(tbrDigits.Width()));
+}
+
+}  // namespace cw

@@ -1,0 +1,16 @@
+// The Instructions command: the help file beside the program, opened with the platform's
+// viewer for it.
+#pragma once
+
+#include <QString>
+
+namespace cw {
+
+inline const QString kHelpFileName = QStringLiteral("Sudoku.chm");
+
+// The help file's full path: the program's folder and the file name.
+QString HelpFilePath(const QString& helpFile);
+// Opens the help file; a missing file or viewer is not reported.
+void ShowHelp(const QString& helpFile);
+
+}  // namespace cw

@@ -1,0 +1,55 @@
+#include "flow/main_window.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "flow/help.h"
+#include "ui/message_box.h"
+#include "ui/runtime.h"
+
+namespace cw {
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      engine(*this),
+      form(new MainForm(display, this)),
+      menus(BuildMenus(*menuBar())),
+      tmrShowTime(new ui::Timer(500, this)) {
+  setObjectName("frmSuDoku");
+  setCentralWidget(form);
+  // The layout decides the size; the player cannot resize the window.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  ConnectCommands();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ConnectCommands() {
+  connect(menus.mnuClassic, &QAction::triggered, this, [this] { ChoosePuzzleType(kClassic); });
+  connect(menus.mnuSuper, &QAction::triggered, this, [this] { ChoosePuzzleType(kSuper); });
+  for (int i = 0; i < kLevelCount; ++i) {
+    connect(menus.mnuLevel[i], &QAction::triggered, this, [this, i] { ChooseLevel(i); });
+  }
+  connect(form->cmdExit.get(), &QPushButton::clicked, this, &QWidget::close);
+  connect(menus.mnuExit, &QAction::triggered, form->cmdExit.get(), &QPushButton::click);
+  connect(menus.mnuInstructions, &QAction::triggered, this, [this] { ShowHelp(helpFile_); });
+}
+
+void MainWindow::DoEvents() {
+  ui::DoEvents();
+}
+
+void MainWindow::ShowCell(int x, int y, int value, bool given, bool showVal, bool colourCell,
+                          bool showDiff) {
+  form->board.ShowCell(x, y, value, given, showVal, colourCell, showDiff);
+  DoEvents();
+}
+
+int MainWindow::CentredMsgBox(const std::string& prompt, int style) {
+  // A question asked while a dialog is open belongs to that dialog.
+  QWidget* owner = QApplication::activeModalWidget();
+  return ui::CentredMsgBox(QString::fromStdString(prompt), style, owner ? owner : this);
+}
+
+}  // namespace cw

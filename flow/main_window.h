@@ -1,0 +1,91 @@
+// The main window frmSuDoku. It owns the one game of the program: the engine with its grids,
+// the play state, the display settings, the best times, the board and every command.
+//
+// The window is the engine's host: the engine shows cells, asks questions and lets events run
+// through it. Construction builds the controls; Load runs the start-up work once.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <string>
+
+#include "display/display_settings.h"
+#include "display/main_form.h"
+#include "engine/engine.h"
+#include "flow/menus.h"
+#include "play/best_times.h"
+#include "play/play_state.h"
+#include "ui/timer.h"
+
+namespace cw {
+
+class MainWindow : public QMainWindow, public EngineHost {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The load handler: reads the settings, shows the window with an empty Classic board and
+  // loads the file the command line names, if any.
+  void Load(const QString& commandLine);
+
+  // --- EngineHost ---------------------------------------------------------------------------
+  void DoEvents() override;
+  bool Cancelled() const override { return closing_; }
+  void ShowCell(int x, int y, int value, bool given, bool showVal = false, bool colourCell = false,
+                bool showDiff = false) override;
+  void ShowGameLabel() override;
+  int CentredMsgBox(const std::string& prompt, int style) override;
+
+  // --- Board ----------------------------------------------------------------------------
+  void ClearGrid() { engine.ClearGrid(); }
+  void HidePencils(int cell) { form->board.HidePencils(cell); }
+  void ColourBoxLines() { form->board.ColourBoxLines(display.GridColour); }
+  Board& board() { return form->board; }
+
+  // --- Game states and commands ------------------------------------------------------------
+  // Enables the commands for the state; while busy, only what cannot start another
+  // computation stays available.
+  void EnableCommands(bool busy);
+  // Switches the board to Classic (1) or Super (2); any other type changes nothing.
+  void SetPuzzleType(int type);
+  // The Classic and Super commands: ask first while a game or an entry would be lost.
+  void ChoosePuzzleType(int type);
+  // The Level command: checks level index and makes it the level of the next game.
+  void ChooseLevel(int index);
+
+  // --- Captions -----------------------------------------------------------------------------
+  // The window title for the state and the caption of cmdRestore.
+  void ShowCaption();
+
+  // --- Settings and files -----------------------------------------------------------------
+  void GetSettings();
+  void SaveSettings();
+  void LoadGame(const QString& fileName);
+  // The help file opened by Instructions, in the program's folder.
+  const QString& HelpFile() const { return helpFile_; }
+
+  Engine engine;
+  PlayState play;
+  DisplaySettings display;
+  BestTimesTable bestTimes;
+  MainForm* form;
+  Menus menus;
+  ui::Timer* tmrShowTime;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ConnectCommands();
+  void ShowTypeChecks();
+
+  QString helpFile_;
+  bool closing_ = false;
+};
+
+// The file named by a command line: the whole line, every double quote removed.
+QString CommandLineFileName(const QString& commandLine);
+
+}  // namespace cw

@@ -1,0 +1,30 @@
+// Reading and writing the values kept between runs: the chosen level, the best times and the
+// display options. Read once at start-up and written once at exit.
+//
+// Section "Settings": Difficulty, GridColour, GivenColour, NumberFont, NumberFollowsMouse.
+// Section "BestTimes": Name<infix><level>[<place>] and Time<infix><level>[<place>], infix
+// "Super" for Super and empty for Classic, the place only when above 0.
+//
+// A stored value the program would never write (not a number where one is read, a level
+// outside 0..4, a colour outside 24 bits or a white given colour, a time outside
+// 0..59940, a switch that is neither True, False nor a number) reads as that key's default.
+#pragma once
+
+#include <QString>
+
+#include "display/display_settings.h"
+#include "engine/grid.h"
+#include "play/best_times.h"
+#include "ui/settings_store.h"
+
+namespace cw {
+
+// The key of a best-times name ("Name") or time ("Time") for a type, level and place.
+QString BestTimesKey(const char* what, int gameType, int level, int place);
+
+void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTable& bestTimes,
+                 DisplaySettings& display);
+void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTable& bestTimes,
+                  const DisplaySettings& display);
+
+}  // namespace cw

@@ -1,0 +1,61 @@
+#include "ui/runtime.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace cw::ui {
+namespace {
+
+std::function<QDateTime()>& Clock() {
+  static std::function<QDateTime()> clock;
+  return clock;
+}
+
+bool& Busy() {
+  static bool busy = false;
+  return busy;
+}
+
+}  // namespace
+
+void DoEvents() {
+  QCoreApplication::processEvents();
+}
+
+void SetBusyPointer(bool busy) {
+  if (busy == Busy()) return;
+  Busy() = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+bool BusyPointer() {
+  return Busy();
+}
+
+double DaysFromDateTime(const QDateTime& moment) {
+  static const QDate kEpoch(1899, 12, 30);
+  const QTime time = moment.time();
+  const int seconds = time.hour() * 3600 + time.minute() * 60 + time.second();
+  return static_cast<double>(kEpoch.daysTo(moment.date())) + seconds / 86400.0;
+}
+
+double Now() {
+  return DaysFromDateTime(Clock() ? Clock()() : QDateTime::currentDateTime());
+}
+
+void SetClock(std::function<QDateTime()> clock) {
+  Clock() = std::move(clock);
+}
+
+bool OpenWithDefaultHandler(const QString& pathOrAddress) {
+  const QUrl address(pathOrAddress, QUrl::StrictMode);
+  const bool isAddress = address.isValid() && address.scheme().size() > 1;
+  return QDesktopServices::openUrl(isAddress ? address : QUrl::fromLocalFile(pathOrAddress));
+}
+
+}  // namespace cw::ui

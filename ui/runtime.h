@@ -1,0 +1,28 @@
+// Services of the run time: event processing, the busy pointer, the clock and the shell.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace cw::ui {
+
+// Lets pending window events run (repaints and input included).
+void DoEvents();
+
+// Shows the hourglass pointer over every window of the program, or the normal pointer again.
+// Calls do not nest: one false undoes any number of true.
+void SetBusyPointer(bool busy);
+bool BusyPointer();
+
+// The current local date and time in days since 30 December 1899, to the whole second.
+double Now();
+double DaysFromDateTime(const QDateTime& moment);
+// Replaces the clock Now reads (an empty function restores the real one). For tests.
+void SetClock(std::function<QDateTime()> clock);
+
+// Opens a file or an address ("https://...") with the platform's default handler. False when
+// no handler could be started.
+bool OpenWithDefaultHandler(const QString& pathOrAddress);
+
+}  // namespace cw::ui
