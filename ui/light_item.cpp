@@ -159,15 +159,16 @@ void Line::SetBorderWidth(int pixels) {
   Changed();
 }
 
-// The line covers widthPixels_ pixels, the last of them on the pixel its coordinate names, so
-// a line on a board's last pixel stays inside the board.
+// The line is widthPixels_ thick across its direction, the last of those pixels on the pixel
+// its coordinate names, so a line on a board's last pixel stays inside the board.
 QRect Line::Bounds() const {
   const int x1 = ToPixels(std::min(x1_, x2_));
   const int y1 = ToPixels(std::min(y1_, y2_));
   const int x2 = ToPixels(std::max(x1_, x2_));
   const int y2 = ToPixels(std::max(y1_, y2_));
   const int reach = widthPixels_ - 1;
-  return QRect(QPoint(x1 - reach, y1 - reach), QPoint(x2, y2));
+  if (x1 == x2) return QRect(QPoint(x1 - reach, y1), QPoint(x2, y2));
+  return QRect(QPoint(x1, y1 - reach), QPoint(x2, y2));
 }
 
 void Line::Paint(QPainter& painter) const {

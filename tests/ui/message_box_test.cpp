@@ -1,0 +1,85 @@
+// The centred message box: the scripted responder for tests, and the real box's title,
+// buttons, results and position over its owner.
+#include "ui/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace cw::ui {
+namespace {
+
+TEST(MessageBoxTest, TheResponderSeesEveryPromptAndAnswersIt) {
+  std::vector<MessagePrompt> asked;
+  SetMessageResponder([&](const MessagePrompt& prompt) {
+    asked.push_back(prompt);
+    return prompt.style == 36 ? 6 : 1;
+  });
+  QWidget owner;
+  EXPECT_EQ(CentredMsgBox("Exit Cellwright?", 36, &owner), 6);
+  EXPECT_EQ(CentredMsgBox("Error placing number", 48, &owner), 1);
+  SetMessageResponder(nullptr);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].text, "Exit Cellwright?");
+  EXPECT_EQ(asked[0].style, 36);
+  EXPECT_EQ(asked[0].owner, &owner);
+  EXPECT_EQ(asked[1].style, 48);
+}
+
+struct Seen {
+  QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  QPoint centre;
+};
+
+// Presses `button` on the box as soon as it shows, noting what it looked like.
+void AnswerWhenShown(QMessageBox::StandardButton button, Seen& seen) {
+  QTimer::singleShot(0, [button, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen.title = box->windowTitle();
+    seen.icon = box->icon();
+    seen.buttons = static_cast<int>(box->buttons().size());
+    seen.centre = box->frameGeometry().center();
+    box->button(button)->click();
+  });
+}
+
+struct BoxCase {
+  int style;
+  QMessageBox::StandardButton press;
+  QMessageBox::Icon icon;
+  int buttons;
+  int result;
+};
+
+class RealBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(RealBoxTest, ShowsTheStyleAndReturnsThePressedButton) {
+  const BoxCase& c = GetParam();
+  QWidget owner;
+  owner.setGeometry(200, 150, 600, 400);
+  owner.show();
+  Seen seen;
+  AnswerWhenShown(c.press, seen);
+  EXPECT_EQ(CentredMsgBox("Create a new puzzle?", c.style, &owner), c.result);
+  EXPECT_EQ(seen.title, "Sudoku");
+  EXPECT_EQ(seen.icon, c.icon);
+  EXPECT_EQ(seen.buttons, c.buttons);
+  EXPECT_LE((seen.centre - owner.frameGeometry().center()).manhattanLength(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, RealBoxTest,
+    ::testing::Values(BoxCase{36, QMessageBox::Yes, QMessageBox::Question, 2, 6},
+                      BoxCase{36, QMessageBox::No, QMessageBox::Question, 2, 7},
+                      BoxCase{48, QMessageBox::Ok, QMessageBox::Warning, 1, 1},
+                      BoxCase{64, QMessageBox::Ok, QMessageBox::Information, 1, 1}));
+
+}  // namespace
+}  // namespace cw::ui
