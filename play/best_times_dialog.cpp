@@ -14,15 +14,10 @@
 #include "engine/host.h"
 #include "play/best_times_logic.h"
 #include "ui/message_box.h"
+#include "ui/twips.h"
 
 namespace cw {
 namespace {
-
-// Geometry is reckoned in twips, 15 to the pixel.
-constexpr int kTwipsPerPixel = 15;
-constexpr int Pixels(int twips) {
-  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
 
 constexpr int kMinWidth = 340;
 constexpr int kMargin = 12;
@@ -220,13 +215,13 @@ void BestTimesDialog::ArrangeControls() {
   // The buttons sit 100 twips below whichever panel is showing, and the dialog ends 100
   // twips below them.
   const QWidget* lowest = picYourTime_->isHidden() ? picBestTimes_ : picYourTime_;
-  const int buttonTop = lowest->y() + lowest->height() + Pixels(100);
+  const int buttonTop = lowest->y() + lowest->height() + ui::ToPixels(100);
   const int buttonWidth =
       std::max({kButtonWidth, cmdReset_->sizeHint().width(), cmdClose_->sizeHint().width()});
   const int buttonHeight = cmdClose_->sizeHint().height();
   cmdReset_->setGeometry(kMargin, buttonTop, buttonWidth, buttonHeight);
   cmdClose_->setGeometry(width() - kMargin - buttonWidth, buttonTop, buttonWidth, buttonHeight);
-  const int dialogHeight = buttonTop + buttonHeight + Pixels(100);
+  const int dialogHeight = buttonTop + buttonHeight + ui::ToPixels(100);
   if (minimumHeight() != dialogHeight || maximumHeight() != dialogHeight) {
     setFixedHeight(dialogHeight);
   }
@@ -242,7 +237,7 @@ void BestTimesDialog::paintEvent(QPaintEvent* event) {
   // The rule along the bottom edge, 15 twips above it.
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::Mid));
-  const int y = height() - Pixels(kTwipsPerPixel);
+  const int y = height() - ui::ToPixels(ui::kTwipsPerPixel);
   painter.drawLine(0, y, width(), y);
 }
 
