@@ -1,6 +1,7 @@
 // Microseconds per CheckAndSolve (counting up to two solutions) on the public puzzle sets.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -37,9 +38,17 @@ bool LoadSet(const std::string& path, std::vector<std::string>& puzzles) {
   return true;
 }
 
+// The search lets events run once per level, so counting those calls counts the search's nodes:
+// it tells a large search tree apart from a slow step.
+class NodeCountingHost : public SilentHost {
+ public:
+  void DoEvents() override { ++nodes; }
+  int64_t nodes = 0;
+};
+
 void CheckAndSolveSet(benchmark::State& state, const std::vector<std::string>& puzzles,
                       const std::string& label) {
-  SilentHost host;
+  NodeCountingHost host;
   Engine engine(host);
   engine.SetGameType(kClassic);
   size_t next = 0;
@@ -55,6 +64,10 @@ void CheckAndSolveSet(benchmark::State& state, const std::vector<std::string>& p
         engine.CheckAndSolve(grid);
         benchmark::DoNotOptimize(engine.SolutionCount);
       });
+  const auto nodes = static_cast<double>(host.nodes);
+  state.counters["nodes"] = nodes / static_cast<double>(state.iterations());
+  state.counters["ns_per_node"] =
+      state.counters["mean_us"] * 1e3 * static_cast<double>(state.iterations()) / nodes;
 }
 
 }  // namespace
