@@ -153,6 +153,8 @@ void Board::LayoutPauseCover(int boardWidth, int boardHeight) {
 
 void Board::ShowCell(int x, int y, int value, bool given, bool showVal, bool colourCell,
                      bool showDiff) {
+  // A grid of the other puzzle type has cells this board does not have.
+  if (x < 1 || y < 1 || x > n_ || y > n_) return;
   const int index = (y - 1) * n_ + (x - 1);
   ui::Label& cell = *lblNum[index];
   const QString text = Text(value, gameType_);

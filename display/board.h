@@ -41,7 +41,8 @@ class Board {
   ui::Label& LastCell() { return *lblNum.back(); }
 
   // Shows one cell: its value (or "?" when showVal is false), red text where the text changes
-  // and showDiff is set, and with colourCell the given or plain background.
+  // and showDiff is set, and with colourCell the given or plain background. A cell outside
+  // the board is left alone.
   void ShowCell(int x, int y, int value, bool given, bool showVal = false, bool colourCell = false,
                 bool showDiff = false);
   // Hides the candidates of one cell, or of every cell for -1.

@@ -1,9 +1,11 @@
 #include "flow/main_window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 
+#include "display/pictures.h"
 #include "flow/help.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
@@ -17,6 +19,7 @@ MainWindow::MainWindow(QWidget* parent)
       menus(BuildMenus(*menuBar())),
       tmrShowTime(new ui::Timer(500, this)) {
   setObjectName("frmSuDoku");
+  setWindowIcon(QIcon(Picture("logo.png")));
   setCentralWidget(form);
   // The layout decides the size; the player cannot resize the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,7 +1,9 @@
 // Which commands each state enables, the puzzle-type and level commands, grids shown through
 // the window, and the captions.
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "window_fixture.h"
@@ -84,6 +86,9 @@ TEST_P(PuzzleTypeTest, SuperAsksOnlyWhenSomethingWouldBeLost) {
   EXPECT_EQ(w.menus.mnuClassic->isChecked(), !c.switched);
   EXPECT_EQ(w.board().lblNum.size(), c.switched ? 256u : 81u);
   EXPECT_EQ(w.form->ClientWidth() > classicWidth, c.switched);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.width(), w.form->width());
+  EXPECT_EQ(w.height(), w.form->height() + w.menuBar()->height());
   EXPECT_EQ(w.play.GameInProgress, c.playing && !c.switched);
   EXPECT_EQ(w.engine.SolveMode, c.entering && !c.switched);
   EXPECT_EQ(w.play.FinishTime, c.switched ? 0 : 75);
