@@ -144,8 +144,8 @@ void Line::SetPoints(int x1, int y1, int x2, int y2) {
   y1_ = y1;
   x2_ = x2;
   y2_ = y2;
+  // Moving repaints the new place.
   Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
-  Changed();
 }
 
 void Line::SetBorderColor(int32_t colour) {

@@ -1,9 +1,11 @@
 // Start-up into an empty Classic board, the command line, and the exit question.
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include "flow/help.h"
 #include "window_fixture.h"
@@ -153,6 +155,21 @@ TEST_P(ExitTest, YesSavesTheSettingsAndCloses) {
 INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,
                          ::testing::Values(CloseBy::kCloseBox, CloseBy::kExitButton,
                                            CloseBy::kExitMenu));
+
+TEST_F(StartupTest, AQuestionAskedFromADialogIsCentredOverTheDialog) {
+  MainWindow& w = Start();
+  QDialog dialog(&w);
+  QTimer::singleShot(0, &dialog, [&] {
+    answers = {kIdYes};
+    w.CentredMsgBox("Reset all scores and names?", kMbYesNoQuestion);
+    dialog.accept();
+  });
+  dialog.exec();
+  w.CentredMsgBox("Error placing number", kMbExclamation);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].owner, &dialog);
+  EXPECT_EQ(asked[1].owner, &w);
+}
 
 TEST(HelpTest, TheHelpFileLiesInTheProgramsFolder) {
   const QString path = HelpFilePath(kHelpFileName);
