@@ -248,6 +248,7 @@ TEST(CliSolve, SeveralSolutionsGiveTwoAndAValidFirstSolutionRegardlessOfEarlierL
   EXPECT_TRUE(IsSolutionOf(first[1], kNineGivens, kClassic));
   EXPECT_EQ(lines[2], lines[0]);
   const auto super = Fields(lines[3]);
+  ASSERT_EQ(super.size(), 2u);
   EXPECT_EQ(super[0], "2");
   EXPECT_TRUE(IsSolutionOf(super[1], std::string(256, '.'), kSuper));
 }
