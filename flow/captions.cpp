@@ -1,6 +1,9 @@
 // The window title and the captions that name the state of the game.
+#include <cmath>
+
 #include "flow/main_window.h"
 #include "ui/app_info.h"
+#include "ui/runtime.h"
 
 namespace cw {
 
@@ -26,6 +29,16 @@ void MainWindow::ShowGameLabel() {
     label = "Entered Puzzle";
   }
   form->lblGameNumber.SetCaption(label);
+}
+
+// Elapsed time comes from StartTime, never from counting ticks, so a late tick loses nothing.
+void MainWindow::ShowTime() {
+  const auto seconds = static_cast<int>(std::nearbyint((ui::Now() - play.StartTime) * 86400.0));
+  QString title = QStringLiteral("%1 - Time: %2")
+                      .arg(ui::AppInfo::FileDescription)
+                      .arg(QString::fromStdString(FormatTime(seconds)));
+  if (!play.BestTimeAllowed) title += "   PRACTICE GAME";
+  setWindowTitle(title);
 }
 
 }  // namespace cw

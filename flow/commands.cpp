@@ -52,7 +52,9 @@ void MainWindow::ChoosePuzzleType(int type) {
                                             : "Abandon current game and change to Super Sudoku?";
     if (CentredMsgBox(question, kMbYesNoQuestion) != kIdYes) return;
   }
+  EndPause();
   SetPuzzleType(type);
+  gamePlay->FitSelectionToType();
   play.GameInProgress = false;
   engine.SolveMode = false;
   play.FinishTime = 0;

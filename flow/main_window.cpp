@@ -1,6 +1,7 @@
 #include "flow/main_window.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
@@ -23,7 +24,14 @@ MainWindow::MainWindow(QWidget* parent)
   setCentralWidget(form);
   // The layout decides the size; the player cannot resize the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  gamePlay = std::make_unique<GamePlay>(
+      GamePlay::Controls{engine, play, display, bestTimes, form->board, *form->tbrDigits.get(),
+                         *menus.mnuAutoPencil, *menus.mnuCoaching, *this, [this] {
+                           tmrShowTime->SetEnabled(false);
+                           form->cmdRestore->setEnabled(false);
+                         }});
   ConnectCommands();
+  ConnectPlay();
 }
 
 MainWindow::~MainWindow() = default;
@@ -39,8 +47,13 @@ void MainWindow::ConnectCommands() {
   connect(menus.mnuInstructions, &QAction::triggered, this, [this] { ShowHelp(helpFile_); });
 }
 
+// Long work calls this at every step; letting events run every 20 ms keeps the window live
+// without slowing the work down.
 void MainWindow::DoEvents() {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (now - lastEventsMs_ < 20) return;
   ui::DoEvents();
+  lastEventsMs_ = QDateTime::currentMSecsSinceEpoch();
 }
 
 void MainWindow::ShowCell(int x, int y, int value, bool given, bool showVal, bool colourCell,

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <string>
 
 #include "display/display_settings.h"
@@ -14,6 +15,7 @@
 #include "engine/engine.h"
 #include "flow/menus.h"
 #include "play/best_times.h"
+#include "play/game_play.h"
 #include "play/play_state.h"
 #include "ui/timer.h"
 
@@ -55,9 +57,25 @@ class MainWindow : public QMainWindow, public EngineHost {
   // The Level command: checks level index and makes it the level of the next game.
   void ChooseLevel(int index);
 
+  // --- Playing a game -------------------------------------------------------------------------
+  // Makes game gameNumber (0 draws a number) at the selected level on the board and starts it.
+  void NewGame(int gameNumber);
+  // Turns Puzzle into a running game: the last step of every game start.
+  void StartPlay();
+  // Makes the window match Paused: the cover, the button's caption and the clock.
+  void ApplyPause();
+  // The commands, as the buttons and menu items run them.
+  void NewGameCommand();
+  void PauseCommand();
+  void RestartCommand();
+  void ShowSolutionCommand();
+  void BestTimesCommand();
+
   // --- Captions -----------------------------------------------------------------------------
   // The window title for the state and the caption of cmdRestore.
   void ShowCaption();
+  // The clock's tick: the running time in the title.
+  void ShowTime();
 
   // --- Settings and files -----------------------------------------------------------------
   void GetSettings();
@@ -73,16 +91,22 @@ class MainWindow : public QMainWindow, public EngineHost {
   MainForm* form;
   Menus menus;
   ui::Timer* tmrShowTime;
+  std::unique_ptr<GamePlay> gamePlay;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Typed digits reach the board whichever control has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ConnectCommands();
+  void ConnectPlay();
   void ShowTypeChecks();
+  void EndPause();
 
   QString helpFile_;
   bool closing_ = false;
+  qint64 lastEventsMs_ = 0;
 };
 
 // The file named by a command line: the whole line, every double quote removed.
