@@ -20,10 +20,13 @@ bool GamePlay::IsGiven(int t) const {
 }
 
 void GamePlay::ToolbarClick(int index) {
-  if (index == DigitToolbar::kUndo) {
-    UndoMove();
-  } else if (index == DigitToolbar::kRedo) {
-    RedoMove();
+  if (index == DigitToolbar::kUndo || index == DigitToolbar::kRedo) {
+    // While a new puzzle is being made, the board belongs to the generator.
+    if (ui::BusyPointer()) return;
+    if (index == DigitToolbar::kUndo)
+      UndoMove();
+    else
+      RedoMove();
   } else {
     c_.play.SelectedDigit = DigitForButton(index, c_.engine.m_GameType, c_.play.SelectedDigit);
   }
@@ -54,6 +57,7 @@ void GamePlay::PencilMouseDown(int k, Qt::MouseButton button) {
 
 void GamePlay::CellMouseDown(int t, Qt::MouseButton button) {
   if (!c_.play.GameInProgress && !c_.engine.SolveMode) return;
+  if (ui::BusyPointer()) return;  // the generator is showing its work on the board
   if (t < 0 || t >= c_.engine.GridSize * c_.engine.GridSize) return;
   try {
     PlaceClick(t, button);

@@ -182,6 +182,18 @@ TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
   EXPECT_EQ(Caption(t), "");
 }
 
+TEST_F(PlayTest, TheBoardIgnoresClicksWhileAPuzzleIsBeingMade) {
+  MainWindow& w = StartGame42();
+  const int t = FirstEmpty();
+  Place(t, 6);
+  ui::SetBusyPointer(true);
+  Place(t, 7);
+  ChooseButton(DigitToolbar::kUndo);
+  ui::SetBusyPointer(false);
+  EXPECT_EQ(Caption(t), "6");
+  EXPECT_EQ(w.gamePlay->history.UndoCount(), 2);
+}
+
 TEST_F(PlayTest, SuperKeysSelectSymbolsAndClassicDropsThemAfterwards) {
   MainWindow& w = StartGame42(kSuper);
   QTest::keyClick(&w, Qt::Key_F);
