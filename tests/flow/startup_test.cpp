@@ -2,9 +2,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "flow/help.h"
@@ -175,6 +177,21 @@ TEST(HelpTest, TheHelpFileLiesInTheProgramsFolder) {
   const QString path = HelpFilePath(kHelpFileName);
   EXPECT_TRUE(path.endsWith("/Sudoku.chm"));
   EXPECT_EQ(QFileInfo(path).absolutePath(), QCoreApplication::applicationDirPath());
+}
+
+TEST(HelpTest, TheShippedPageStandsInForAMissingHelpFile) {
+  QTemporaryDir folder;
+  const QString page = folder.filePath("Manual.html"), help = folder.filePath("Manual.chm");
+  const auto touch = [](const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly);
+  };
+  // Nothing there: the help file's own name is opened, and failing to open it says nothing.
+  EXPECT_EQ(HelpFileToOpen(help), help);
+  ASSERT_TRUE(touch(page));
+  EXPECT_EQ(HelpFileToOpen(help), page);
+  ASSERT_TRUE(touch(help));
+  EXPECT_EQ(HelpFileToOpen(help), help);
 }
 
 }  // namespace
