@@ -30,6 +30,12 @@ double ThreadCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 Distribution Summarise(std::vector<double> seconds) {
   Distribution d;
   if (seconds.empty()) return d;
@@ -43,15 +49,20 @@ Distribution Summarise(std::vector<double> seconds) {
   return d;
 }
 
+Distribution Keep(const std::string& label, const std::vector<double>& seconds, double unit) {
+  const Distribution d = Summarise(seconds);
+  Rows().push_back(
+      {label, seconds.size(), {d.mean * unit, d.median * unit, d.p95 * unit, d.max * unit}});
+  return d;
+}
+
 void Record(benchmark::State& state, const std::string& label, const std::vector<double>& seconds,
             double unit) {
-  const Distribution d = Summarise(seconds);
+  const Distribution d = Keep(label, seconds, unit);
   state.counters["mean_us"] = d.mean * 1e6;
   state.counters["median_us"] = d.median * 1e6;
   state.counters["p95_us"] = d.p95 * 1e6;
   state.counters["max_us"] = d.max * 1e6;
-  Rows().push_back(
-      {label, seconds.size(), {d.mean * unit, d.median * unit, d.p95 * unit, d.max * unit}});
 }
 
 void PrintSummary(std::ostream& out) {

@@ -20,9 +20,16 @@ struct Distribution {
 // CPU time of the calling thread in seconds. Items are timed in CPU time so that other work on a
 // shared machine does not inflate them.
 double ThreadCpuSeconds();
+// CPU time of the whole process in seconds, for work that may hand part of itself to other threads
+// of the process (a window's painting may).
+double ProcessCpuSeconds();
 
 // Times in seconds; the 95th percentile is the nearest-rank one.
 Distribution Summarise(std::vector<double> seconds);
+
+// Keeps one summary row (see Record) without touching any benchmark counters, and returns the
+// distribution in seconds.
+Distribution Keep(const std::string& label, const std::vector<double>& seconds, double unit);
 
 // Sets the mean, median, p95 and max counters (microseconds) of state and keeps one summary row:
 // label (no spaces), then the item count and the four figures in the given unit (1e3 for ms, 1e6

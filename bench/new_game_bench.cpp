@@ -1,0 +1,123 @@
+// Milliseconds per New Game in the window and per GenerateGame of a bare engine, game by game
+// over the same numbers, and the time the window then spends showing the new game.
+#include "bench/new_game_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bench/timings.h"
+#include "engine/engine.h"
+#include "flow/main_window.h"
+
+namespace cw::bench {
+namespace {
+
+constexpr int kDevious = 4;
+// Games 1..count, as in the engine's generation benchmark.
+constexpr int kClassicGames = 1000;
+constexpr int kSuperGames = 100;
+
+struct Ratio {
+  std::string label;
+  double windowMedian, engineMedian;
+};
+
+std::vector<Ratio>& Ratios() {
+  static std::vector<Ratio> ratios;
+  return ratios;
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::cerr << "cellwright_window_bench: " << message << '\n';
+  std::abort();
+}
+
+// Chooses the type through its menu item, as the player does, and the level.
+void PrepareWindow(MainWindow& window, int gameType) {
+  QAction* item = gameType == kClassic ? window.menus.mnuClassic : window.menus.mnuSuper;
+  item->trigger();
+  if (window.engine.m_GameType != gameType) Fail("the window did not switch the puzzle type");
+  window.ChooseLevel(kDevious);
+  QCoreApplication::processEvents();
+}
+
+// Process CPU time of one call, so that painting done by Qt's own threads counts too.
+template <typename Work>
+double CpuSecondsOf(Work work) {
+  const double start = ProcessCpuSeconds();
+  work();
+  return ProcessCpuSeconds() - start;
+}
+
+void NewGames(benchmark::State& state, MainWindow& window, int gameType, const std::string& label) {
+  PrepareWindow(window, gameType);
+  SilentHost host;
+  Engine engine(host);
+  engine.SetGameType(gameType);
+  engine.SelectedLevel = kDevious;
+
+  std::vector<double> inWindow, alone, shown;
+  int number = 1;
+  for (auto _ : state) {
+    const int n = number++;
+    const auto timeWindow = [&] {
+      inWindow.push_back(CpuSecondsOf([&] { window.NewGame(n); }));
+      // What the event loop does next: paint the new game.
+      shown.push_back(CpuSecondsOf([] { QCoreApplication::processEvents(); }));
+    };
+    const auto timeEngine = [&] {
+      alone.push_back(CpuSecondsOf([&] { engine.GenerateGame(n); }));
+    };
+    // Alternating the order keeps either side from always meeting the caches the other left.
+    if (n % 2) {
+      timeWindow();
+      timeEngine();
+    } else {
+      timeEngine();
+      timeWindow();
+    }
+    if (window.engine.GameNumber != n || !(window.engine.Puzzle == engine.Puzzle))
+      Fail(label + ": game " + std::to_string(n) + " differs between the window and the engine");
+    state.SetIterationTime(inWindow.back());
+  }
+
+  const Distribution w = Keep(label + "/window", inWindow, 1e3);
+  const Distribution e = Keep(label + "/engine", alone, 1e3);
+  Keep(label + "/paint", shown, 1e3);
+  state.counters["window_median_ms"] = w.median * 1e3;
+  state.counters["engine_median_ms"] = e.median * 1e3;
+  state.counters["ratio"] = w.median / e.median;
+  Ratios().push_back({label, w.median * 1e3, e.median * 1e3});
+}
+
+}  // namespace
+
+void RegisterNewGameBenchmarks(MainWindow& window) {
+  for (const int gameType : {kClassic, kSuper}) {
+    const std::string type = gameType == kClassic ? "classic" : "super";
+    benchmark::RegisterBenchmark(("NewGame/" + type + "/4").c_str(), NewGames, std::ref(window),
+                                 gameType, "newgame_ms/" + type + "/4")
+        ->Iterations(gameType == kClassic ? kClassicGames : kSuperGames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+void PrintNewGameRatios(std::ostream& out) {
+  char line[160];
+  for (const auto& ratio : Ratios()) {
+    std::snprintf(line, sizeof line, "ratio    %-28s window %.3f ms / engine %.3f ms = %.3f\n",
+                  ratio.label.c_str(), ratio.windowMedian, ratio.engineMedian,
+                  ratio.windowMedian / ratio.engineMedian);
+    out << line;
+  }
+}
+
+}  // namespace cw::bench

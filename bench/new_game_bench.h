@@ -1,0 +1,18 @@
+// New Game in the main window against the engine alone, for the same game numbers at level
+// "Devious": the work the window adds to making a game.
+#pragma once
+
+#include <iosfwd>
+
+namespace cw {
+class MainWindow;
+}
+
+namespace cw::bench {
+
+// One benchmark per puzzle type, run in window (which must be loaded and outlive the run).
+void RegisterNewGameBenchmarks(MainWindow& window);
+// One line per benchmark run: the median time in the window over the median of the engine.
+void PrintNewGameRatios(std::ostream& out);
+
+}  // namespace cw::bench

@@ -1,0 +1,54 @@
+// cellwright_window_bench [benchmark options]: New Game in the main window against the engine
+// alone. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise, with settings
+// in a temporary folder: the player's own settings are neither read nor written.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "bench/new_game_bench.h"
+#include "bench/timings.h"
+#include "flow/main_window.h"
+#include "ui/message_box.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (argc > 1) {
+    std::cerr << "cellwright_window_bench: unknown argument '" << argv[1] << "'\n";
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir settingsDir;
+  if (!settingsDir.isValid()) {
+    std::cerr << "cellwright_window_bench: cannot make a temporary settings folder\n";
+    return 1;
+  }
+  qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+  QApplication app(argc, argv);
+
+  // Switching the type of a game in progress asks first; nothing else may ask anything.
+  cw::ui::SetMessageResponder([](const cw::ui::MessagePrompt& prompt) {
+    if (prompt.text.startsWith("Abandon current game")) return cw::kIdYes;
+    std::cerr << "cellwright_window_bench: unexpected message: " << prompt.text.toStdString()
+              << '\n';
+    std::abort();
+  });
+  {
+    // Destroyed without closing, so no exit question and no settings saved.
+    auto window = std::make_unique<cw::MainWindow>();
+    window->Load(QString());
+    cw::bench::RegisterNewGameBenchmarks(*window);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  cw::ui::SetMessageResponder(nullptr);
+  cw::bench::PrintSummary(std::cout);
+  cw::bench::PrintNewGameRatios(std::cout);
+  return 0;
+}
