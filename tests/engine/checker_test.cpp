@@ -136,8 +136,10 @@ TEST(CheckAndSolve, SilentCountsWithoutMessages) {
   EXPECT_EQ(unique, uniqueBefore);
   engine.CheckAndSolve(several);
   EXPECT_EQ(engine.SolutionCount, 2);
+  const Grid noneBefore = none;
   engine.CheckAndSolve(none);
   EXPECT_EQ(engine.SolutionCount, 0);
+  EXPECT_EQ(none, noneBefore);
   engine.CheckAndSolve(contradiction);
   EXPECT_EQ(engine.SolutionCount, 0);
   EXPECT_TRUE(host.prompts.empty());
