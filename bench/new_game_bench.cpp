@@ -72,9 +72,7 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
       // What the event loop does next: paint the new game.
       shown.push_back(CpuSecondsOf([] { QCoreApplication::processEvents(); }));
     };
-    const auto timeEngine = [&] {
-      alone.push_back(CpuSecondsOf([&] { engine.GenerateGame(n); }));
-    };
+    const auto timeEngine = [&] { alone.push_back(CpuSecondsOf([&] { engine.GenerateGame(n); })); };
     // Alternating the order keeps either side from always meeting the caches the other left.
     if (n % 2) {
       timeWindow();
