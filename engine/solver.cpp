@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/geometry.h"
+#include "engine/shuffle_pick.h"
 
 namespace cw {
 
@@ -36,14 +37,6 @@ void Engine::OrderCells(CellOrder& order) {
 }
 
 namespace {
-
-struct Identity {
-  std::array<uint8_t, kMaxCells> cells{};
-  constexpr Identity() {
-    for (int i = 0; i < kMaxCells; ++i) cells[i] = static_cast<uint8_t>(i);
-  }
-};
-constexpr Identity kIdentity;
 
 // The depth-first search. Instead of copying a candidate set per trial it updates one set in
 // place and undoes each placement from a stack of the peers it changed: the candidates of an
@@ -112,52 +105,44 @@ class Search {
 
  private:
   static constexpr uint8_t kFilled = 0xFF;
-  using CellBits = std::array<uint64_t, kMaxCells / 64>;
 
-  // Takes bit out of the candidates of t's peers; returns the stack mark to undo to.
+  // Takes bit out of the candidates of t's peers; returns the stack mark to undo to. Whether a
+  // peer has the bit is a coin toss the branch predictor loses, so every peer is written and
+  // only the stack top moves by the test.
   int Place(int t, uint16_t bit) {
     const int mark = top_;
+    int top = top_;
     const uint8_t* peers = geo_.peers[t].data();
+    const auto keep = static_cast<uint16_t>(~bit);
     for (int i = 0; i < geo_.peerCount; ++i) {
       const int p = peers[i];
-      if (cand_[p] & bit) {
-        cand_[p] = static_cast<uint16_t>(cand_[p] & ~bit);
-        --count_[p];
-        changed_[top_++] = static_cast<uint8_t>(p);
-      }
+      const unsigned had = (cand_[p] & bit) != 0;
+      cand_[p] = static_cast<uint16_t>(cand_[p] & keep);
+      count_[p] = static_cast<uint8_t>(count_[p] - had);
+      changed_[top] = static_cast<uint8_t>(p);
+      top += static_cast<int>(had);
     }
+    top_ = top;
     return mark;
   }
   void Unplace(int mark, uint16_t bit) {
-    while (top_ > mark) {
-      const int p = changed_[--top_];
+    for (int i = mark; i < top_; ++i) {
+      const int p = changed_[i];
       cand_[p] = static_cast<uint16_t>(cand_[p] | bit);
       ++count_[p];
     }
+    top_ = mark;
   }
 
   // The empty cell a fresh cell order would give first: the fewest candidates, ties broken by
   // the position in one shuffle of all cells. Returns -1 when an empty cell has no candidate
-  // left (forward checking failed) without drawing anything. When a single cell has the fewest
-  // candidates the shuffle cannot change the choice, so its draws are skipped in one step.
+  // left (forward checking failed) without drawing anything.
   int ChooseCell() {
     const uint8_t best = SmallestCount();
     if (best == 0) return -1;
-    CellBits tied{};
-    MarkCellsWithCount(best, tied);
-    int words = 0, word = 0;
-    for (int w = 0; w < static_cast<int>(tied.size()); ++w)
-      if (tied[w] != 0) ++words, word = w;
-    if (words == 1 && (tied[word] & (tied[word] - 1)) == 0) {
-      engine_.Random.Skip(static_cast<uint64_t>(cells_));
-      return word * 64 + std::countr_zero(tied[word]);
-    }
-    std::array<uint8_t, kMaxCells> order = kIdentity.cells;
-    std::array<uint8_t, kMaxCells> draws;
-    engine_.Random.DrawBelow(static_cast<uint32_t>(cells_), cells_, draws.data());
-    for (int i = 0; i < cells_; ++i) std::swap(order[i], order[draws[i]]);
-    for (int p = 0;; ++p)
-      if ((tied[order[p] >> 6] >> (order[p] & 63)) & 1) return order[p];
+    detail::CellBits tied{};
+    const int count = MarkCellsWithCount(best, tied);
+    return detail::FirstShuffled(engine_.Random, cells_, tied, count);
   }
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -171,21 +156,30 @@ class Search {
     m = _mm_min_epu8(m, _mm_srli_si128(m, 1));
     return static_cast<uint8_t>(_mm_cvtsi128_si32(m));
   }
-  void MarkCellsWithCount(uint8_t k, CellBits& bits) const {
+  // Sets the bits of the cells whose count is k; returns how many there are.
+  int MarkCellsWithCount(uint8_t k, detail::CellBits& bits) const {
     const __m128i key = _mm_set1_epi8(static_cast<char>(k));
+    int marked = 0;
     for (int i = 0; i < cells_; i += 16) {
       const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(&count_[i]));
-      const auto hits = static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, key)));
-      bits[i >> 6] |= hits << (i & 63);
+      const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, key)));
+      bits[i >> 6] |= static_cast<uint64_t>(hits) << (i & 63);
+      marked += detail::kPopCount(hits);
     }
+    return marked;
   }
 #else
   uint8_t SmallestCount() const {
     return *std::min_element(count_.begin(), count_.begin() + cells_);
   }
-  void MarkCellsWithCount(uint8_t k, CellBits& bits) const {
-    for (int i = 0; i < cells_; ++i)
-      if (count_[i] == k) bits[i >> 6] |= uint64_t{1} << (i & 63);
+  int MarkCellsWithCount(uint8_t k, detail::CellBits& bits) const {
+    int marked = 0;
+    for (int i = 0; i < cells_; ++i) {
+      if (count_[i] != k) continue;
+      bits[i >> 6] |= uint64_t{1} << (i & 63);
+      ++marked;
+    }
+    return marked;
   }
 #endif
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace cw {
 namespace {
 
@@ -25,6 +27,22 @@ TEST(RandomSource, SkipEqualsDrawing) {
   for (int i = 0; i < 81; ++i) drawn.Next();
   skipped.Skip(81);
   EXPECT_EQ(drawn.Next(), skipped.Next());
+}
+
+// Batches are computed many values at a time, with a partial last step.
+TEST(RandomSource, DrawBelowGivesTheValuesOfBelow) {
+  for (const uint32_t n : {9u, 81u, 256u}) {
+    for (const int count : {1, 7, 8, 9, 81, 256}) {
+      RandomSource batch, single;
+      batch.Randomize(0x0123456789ABCDEFull + n);
+      single = batch;
+      std::vector<uint8_t> out(static_cast<size_t>(count) + 1, 0xEE);
+      batch.DrawBelow(n, count, out.data());
+      for (int i = 0; i < count; ++i) ASSERT_EQ(out[i], single.Below(n)) << n << ' ' << i;
+      EXPECT_EQ(out[count], 0xEE) << "wrote past the batch";
+      EXPECT_EQ(batch.State(), single.State());
+    }
+  }
 }
 
 TEST(RandomSource, ShuffleSwapsWithAPositionFromTheWholeList) {

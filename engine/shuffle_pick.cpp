@@ -1,0 +1,157 @@
+#include "engine/shuffle_pick.h"
+
+#include <bit>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
+namespace cw::detail {
+namespace {
+
+// Step i of the shuffle (0-based) swaps positions i and d[i]. Applying all the swaps is a chain
+// of dependent loads and stores through the list, so when few cells are chosen each one is
+// followed through the steps that move it, and when many are, the contents of the first
+// positions are traced back; the steps that touch a position are found by comparing the whole
+// draw array at once.
+constexpr int kChunk = 16;
+constexpr int kNone = -1;
+
+struct Draws {
+  alignas(kChunk) std::array<uint8_t, kMaxCells + kChunk> d;
+  int cells;
+  int chunks;
+
+  Draws(RandomSource& random, int n) : cells(n), chunks((n + kChunk - 1) / kChunk) {
+    // Past the last draw comes a value no position has, so whole chunks can be compared.
+    std::memset(d.data() + (n / kChunk) * kChunk, 0xFF, kChunk);
+    random.DrawBelow(static_cast<uint32_t>(n), n, d.data());
+  }
+
+  // Bit i set when draw 16 * chunk + i equals q.
+  unsigned Hits(int chunk, int q) const {
+    const uint8_t* p = d.data() + chunk * kChunk;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(q)))));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < kChunk; ++i) bits |= static_cast<unsigned>(p[i] == q) << i;
+    return bits;
+#endif
+  }
+
+  // The first step at or after s that draws q, or kNone.
+  int FirstHit(int q, int s) const {
+    int chunk = s / kChunk;
+    if (chunk >= chunks) return kNone;
+    unsigned m = Hits(chunk, q) & (0xFFFFu << (s % kChunk));
+    while (m == 0) {
+      if (++chunk == chunks) return kNone;
+      m = Hits(chunk, q);
+    }
+    return chunk * kChunk + std::countr_zero(m);
+  }
+
+  // The last step before s that draws q, or kNone.
+  int LastHit(int q, int s) const {
+    if (s <= 0) return kNone;
+    int chunk = (s - 1) / kChunk;
+    unsigned m = Hits(chunk, q) & (0xFFFFu >> (kChunk - 1 - (s - 1) % kChunk));
+    while (m == 0) {
+      if (--chunk < 0) return kNone;
+      m = Hits(chunk, q);
+    }
+    return chunk * kChunk + std::bit_width(m) - 1;
+  }
+};
+
+bool Has(const CellBits& bits, int cell) {
+  return (bits[cell >> 6] >> (cell & 63)) & 1;
+}
+
+// Follows each chosen cell forward. A cell at pos moves at its own step (to d[pos]) or at a
+// later step e that draws pos (to e). Once its own step is behind it, it only moves to steps
+// still ahead, that is upwards, so it cannot end before a cell already placed earlier.
+int Forward(const Draws& draws, const CellBits& chosen) {
+  int best = draws.cells, bestCell = kNone;
+  for (int w = 0; w < static_cast<int>(chosen.size()); ++w) {
+    for (uint64_t rest = chosen[w]; rest != 0; rest &= rest - 1) {
+      const int cell = w * 64 + std::countr_zero(rest);
+      int pos = cell, s = 0;  // s: the first step not applied yet
+      for (;;) {
+        if (pos < s && pos >= best) break;
+        const int hit = draws.FirstHit(pos, s);
+        if (pos >= s && (hit == kNone || pos <= hit)) {
+          s = pos + 1;
+          pos = draws.d[pos];
+        } else if (hit != kNone) {
+          pos = hit;
+          s = hit + 1;
+        } else {
+          break;
+        }
+      }
+      if (pos < best) best = pos, bestCell = cell;
+    }
+  }
+  return bestCell;
+}
+
+// Traces back what ends at positions 0, 1, ... until a chosen cell does. Before step s, pos
+// holds what the last step touching it brought: from d[pos] at its own step, from position e
+// at a step e that drew pos; untouched, its own cell.
+int Backward(const Draws& draws, const CellBits& chosen) {
+  for (int p = 0;; ++p) {
+    int pos = p, s = draws.cells;
+    for (;;) {
+      const int hit = draws.LastHit(pos, s);
+      if (pos < s && pos >= hit) {
+        s = pos;
+        pos = draws.d[pos];
+      } else if (hit != kNone) {
+        pos = hit;
+        s = hit;
+      } else {
+        break;
+      }
+    }
+    if (Has(chosen, pos)) return pos;
+  }
+}
+
+struct Identity {
+  std::array<uint8_t, kMaxCells> cells{};
+  constexpr Identity() {
+    for (int i = 0; i < kMaxCells; ++i) cells[i] = static_cast<uint8_t>(i);
+  }
+};
+constexpr Identity kIdentity;
+
+int ApplySwaps(const Draws& draws, const CellBits& chosen) {
+  std::array<uint8_t, kMaxCells> order = kIdentity.cells;
+  for (int i = 0; i < draws.cells; ++i) std::swap(order[i], order[draws.d[i]]);
+  for (int p = 0;; ++p)
+    if (Has(chosen, order[p])) return order[p];
+}
+
+}  // namespace
+
+int FirstShuffled(RandomSource& random, int cells, const CellBits& chosen, int count) {
+  if (count == 1) {
+    random.Skip(static_cast<uint64_t>(cells));
+    for (int w = 0;; ++w)
+      if (chosen[w] != 0) return w * 64 + std::countr_zero(chosen[w]);
+  }
+  const Draws draws(random, cells);
+  // Forward costs a few compares of the draws per chosen cell, Backward as many per position
+  // passed before a chosen one: about cells / (count + 1).
+  if (count <= 6) return Forward(draws, chosen);
+  if ((count + 1) * 8 >= cells) return Backward(draws, chosen);
+  return ApplySwaps(draws, chosen);
+}
+
+}  // namespace cw::detail
