@@ -67,9 +67,13 @@ __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl"))) void DrawBatchAvx5
     z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_srli_epi64(z, 30)), mix1);
     z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_srli_epi64(z, 27)), mix2);
     const __m512i below = _mm512_srli_epi64(_mm512_mul_epu32(_mm512_srli_epi64(z, 40), range), 24);
+    // The narrowing store with a mask is slow on some processors; narrow in a register.
+    const __m128i bytes = _mm512_cvtepi64_epi8(below);
     const int left = count - i;
-    const auto lanes = static_cast<__mmask8>(left >= 8 ? 0xFF : (1u << left) - 1);
-    _mm512_mask_cvtepi64_storeu_epi8(out + i, lanes, below);
+    if (left >= 8)
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), bytes);
+    else
+      _mm_mask_storeu_epi8(out + i, static_cast<__mmask16>((1u << left) - 1), bytes);
   }
 }
 #pragma GCC diagnostic pop

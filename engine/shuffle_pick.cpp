@@ -12,10 +12,10 @@ namespace cw::detail {
 namespace {
 
 // Step i of the shuffle (0-based) swaps positions i and d[i]. Applying all the swaps is a chain
-// of dependent loads and stores through the list, so when few cells are chosen each one is
-// followed through the steps that move it, and when many are, the contents of the first
-// positions are traced back; the steps that touch a position are found by comparing the whole
-// draw array at once.
+// of dependent loads and stores through the list, so on a long list, when few cells are chosen
+// each one is followed through the steps that move it, and when many are, the contents of the
+// first positions are traced back; the steps that touch a position are found by comparing the
+// whole draw array at once.
 constexpr int kChunk = 16;
 constexpr int kNone = -1;
 
@@ -147,8 +147,10 @@ int FirstShuffled(RandomSource& random, int cells, const CellBits& chosen, int c
       if (chosen[w] != 0) return w * 64 + std::countr_zero(chosen[w]);
   }
   const Draws draws(random, cells);
-  // Forward costs a few compares of the draws per chosen cell, Backward as many per position
-  // passed before a chosen one: about cells / (count + 1).
+  // On 81 cells the swaps cost less than the branches of either trace. On 256, Forward costs
+  // a few compares of the draws per chosen cell, Backward as many per position passed before a
+  // chosen one: about cells / (count + 1).
+  if (cells <= 128) return ApplySwaps(draws, chosen);
   if (count <= 6) return Forward(draws, chosen);
   if ((count + 1) * 8 >= cells) return Backward(draws, chosen);
   return ApplySwaps(draws, chosen);
