@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/timings.h"
@@ -23,10 +25,14 @@ constexpr int kDevious = 4;
 // Games 1..count, as in the engine's generation benchmark.
 constexpr int kClassicGames = 1000;
 constexpr int kSuperGames = 100;
+// A player looks at the board for longer than the window's 20 ms between event rounds, so a New
+// Game after a click lets events run at its first step. Games back to back would skip that.
+constexpr auto kIdle = std::chrono::milliseconds(25);
 
 struct Ratio {
   std::string label;
   double windowMedian, engineMedian;
+  double perGame;  // median over the games of window time / engine time
 };
 
 std::vector<Ratio>& Ratios() {
@@ -71,6 +77,7 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
       inWindow.push_back(CpuSecondsOf([&] { window.NewGame(n); }));
       // What the event loop does next: paint the new game.
       shown.push_back(CpuSecondsOf([] { QCoreApplication::processEvents(); }));
+      std::this_thread::sleep_for(kIdle);
     };
     const auto timeEngine = [&] { alone.push_back(CpuSecondsOf([&] { engine.GenerateGame(n); })); };
     // Alternating the order keeps either side from always meeting the caches the other left.
@@ -86,13 +93,15 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
     state.SetIterationTime(inWindow.back());
   }
 
+  std::vector<double> perGame;
+  for (size_t i = 0; i < inWindow.size(); ++i) perGame.push_back(inWindow[i] / alone[i]);
   const Distribution w = Keep(label + "/window", inWindow, 1e3);
   const Distribution e = Keep(label + "/engine", alone, 1e3);
   Keep(label + "/paint", shown, 1e3);
   state.counters["window_median_ms"] = w.median * 1e3;
   state.counters["engine_median_ms"] = e.median * 1e3;
   state.counters["ratio"] = w.median / e.median;
-  Ratios().push_back({label, w.median * 1e3, e.median * 1e3});
+  Ratios().push_back({label, w.median * 1e3, e.median * 1e3, Summarise(perGame).median});
 }
 
 }  // namespace
@@ -111,9 +120,10 @@ void RegisterNewGameBenchmarks(MainWindow& window) {
 void PrintNewGameRatios(std::ostream& out) {
   char line[160];
   for (const auto& ratio : Ratios()) {
-    std::snprintf(line, sizeof line, "ratio    %-28s window %.3f ms / engine %.3f ms = %.3f\n",
+    std::snprintf(line, sizeof line,
+                  "ratio    %-28s window %.3f ms / engine %.3f ms = %.3f (per game: %.3f)\n",
                   ratio.label.c_str(), ratio.windowMedian, ratio.engineMedian,
-                  ratio.windowMedian / ratio.engineMedian);
+                  ratio.windowMedian / ratio.engineMedian, ratio.perGame);
     out << line;
   }
 }

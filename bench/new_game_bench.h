@@ -12,7 +12,8 @@ namespace cw::bench {
 
 // One benchmark per puzzle type, run in window (which must be loaded and outlive the run).
 void RegisterNewGameBenchmarks(MainWindow& window);
-// One line per benchmark run: the median time in the window over the median of the engine.
+// One line per benchmark run: the median time in the window over the median of the engine, and
+// the median over the games of each game's own ratio.
 void PrintNewGameRatios(std::ostream& out);
 
 }  // namespace cw::bench

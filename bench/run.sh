@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds cellwright_bench in Release, runs it, then times QQwing on the same puzzle sets in the
 # same run and prints how the two compare, and how the engine stands against its speed goals.
-# Arguments go to cellwright_bench (for example --benchmark_filter=CheckAndSolve).
+# Last, cellwright_window_bench times New Game in the main window against the engine alone.
+# Arguments go to cellwright_bench (for example --benchmark_filter=CheckAndSolve); the window
+# benchmark takes its own when run by hand.
 # CELLWRIGHT_DATA names the folder of the public puzzle sets (default: ../shared/data beside the
 # repository); CELLWRIGHT_BENCH_BUILD the build folder (default: build-bench in the repository).
 set -euo pipefail
@@ -11,9 +13,9 @@ build=${CELLWRIGHT_BENCH_BUILD:-$root/build-bench}
 sets=(17-clue top1465 forum-hardest-1106)
 
 "$root/scripts/setup.sh" qqwing
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCELLWRIGHT_BUILD_GUI=OFF \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCELLWRIGHT_BUILD_GUI=ON \
   -DCELLWRIGHT_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target cellwright_bench >/dev/null
+cmake --build "$build" -j2 --target cellwright_bench cellwright_window_bench >/dev/null
 
 results=$(mktemp)
 puzzles=$(mktemp)
@@ -69,3 +71,6 @@ awk '
     row("classic Devious median ms vs goal", median["generate_ms/classic/4"], 0.6, "ratio <= 1")
     row("super Devious median ms vs goal", median["generate_ms/super/4"], 15, "ratio <= 1")
   }' "$results"
+
+echo
+"$build/bench/cellwright_window_bench"
