@@ -24,39 +24,50 @@ void Engine::SeedGame(int& gameNumber) {
 
 void Engine::OrderCells(CellOrder& order) {
   const int cells = GridSize * GridSize;
-  std::array<int, kMaxCells + 1> list;
-  std::iota(list.begin() + 1, list.begin() + cells + 1, 0);
-  ShuffleList(Random, list.data(), cells);
+  // ShuffleList of the list 0..cells-1, its draws made in one batch.
+  std::array<uint8_t, kMaxCells> list, draws;
+  std::iota(list.begin(), list.begin() + cells, 0);
+  Random.DrawBelow(static_cast<uint32_t>(cells), cells, draws.data());
+  for (int i = 0; i < cells; ++i) std::swap(list[i], list[draws[i]]);
 
   // Cells by ascending count (1..N), equal counts in shuffled order; others are left out.
+  // A stable counting sort: where each count's run starts, then one pass in shuffled order.
+  std::array<int, kMaxGridSize + 2> start{};
+  for (int t = 0; t < cells; ++t) {
+    const int k = CandidateCount.At(t);
+    if (k >= 1 && k <= GridSize) ++start[k + 1];
+  }
+  start[1] = 1;
+  for (int k = 2; k <= GridSize + 1; ++k) start[k] += start[k - 1];
   order.fill(0);
-  int filled = 0;
-  for (int k = 1; k <= GridSize && filled < cells; ++k)
-    for (int p = 1; p <= cells && filled < cells; ++p)
-      if (CandidateCount.At(list[p]) == k) order[++filled] = list[p];
+  for (int p = 0; p < cells; ++p) {
+    const int k = CandidateCount.At(list[p]);
+    if (k >= 1 && k <= GridSize) order[start[k]++] = list[p];
+  }
 }
 
 namespace {
+
+enum class Outcome { kDeadEnd, kExhausted, kStopped };
 
 // The depth-first search. Instead of copying a candidate set per trial it updates one set in
 // place and undoes each placement from a stack of the peers it changed: the candidates of an
 // empty cell are always what forward checking leaves in a copied set, so the cells chosen,
 // values tried and random draws are those of the copying search. Counts of empty cells are
 // kept beside the masks (kFilled for filled cells) so the fewest can be found a vector at a
-// time.
+// time. The grid size is a constant of each instance, so the loops over cells and peers have
+// fixed lengths.
+template <int N>
 class Search {
  public:
-  enum class Outcome { kDeadEnd, kExhausted, kStopped };
-
   Search(Engine& engine, Grid& grid, bool stopAtFirst, const CandidateSet& cands)
       : engine_(engine),
         host_(engine.Host()),
         grid_(grid),
-        geo_(detail::GeometryFor(engine.GridSize)),
-        cells_(engine.GridSize * engine.GridSize),
+        geo_(detail::GeometryFor(N)),
         stopAtFirst_(stopAtFirst) {
     count_.fill(kFilled);
-    for (int t = 0; t < cells_; ++t) {
+    for (int t = 0; t < kCells; ++t) {
       given_[t] = grid.At(t) != 0;
       if (given_[t]) continue;
       init_[t] = cand_[t] = cands.Mask(t);
@@ -105,6 +116,9 @@ class Search {
 
  private:
   static constexpr uint8_t kFilled = 0xFF;
+  static constexpr int kCells = N * N;
+  static constexpr int kBox = N == 16 ? 4 : 3;
+  static constexpr int kPeers = 3 * (N - 1) - 2 * (kBox - 1);
 
   // Takes bit out of the candidates of t's peers; returns the stack mark to undo to. Whether a
   // peer has the bit is a coin toss the branch predictor loses, so every peer is written and
@@ -114,7 +128,7 @@ class Search {
     int top = top_;
     const uint8_t* peers = geo_.peers[t].data();
     const auto keep = static_cast<uint16_t>(~bit);
-    for (int i = 0; i < geo_.peerCount; ++i) {
+    for (int i = 0; i < kPeers; ++i) {
       const int p = peers[i];
       const unsigned had = (cand_[p] & bit) != 0;
       cand_[p] = static_cast<uint16_t>(cand_[p] & keep);
@@ -142,13 +156,13 @@ class Search {
     if (best == 0) return -1;
     detail::CellBits tied{};
     const int count = MarkCellsWithCount(best, tied);
-    return detail::FirstShuffled(engine_.Random, cells_, tied, count);
+    return detail::FirstShuffled(engine_.Random, kCells, tied, count);
   }
 
 #if defined(__SSE2__) || defined(_M_X64)
   uint8_t SmallestCount() const {
     __m128i m = _mm_set1_epi8(-1);
-    for (int i = 0; i < cells_; i += 16)
+    for (int i = 0; i < kCells; i += 16)
       m = _mm_min_epu8(m, _mm_load_si128(reinterpret_cast<const __m128i*>(&count_[i])));
     m = _mm_min_epu8(m, _mm_srli_si128(m, 8));
     m = _mm_min_epu8(m, _mm_srli_si128(m, 4));
@@ -160,7 +174,7 @@ class Search {
   int MarkCellsWithCount(uint8_t k, detail::CellBits& bits) const {
     const __m128i key = _mm_set1_epi8(static_cast<char>(k));
     int marked = 0;
-    for (int i = 0; i < cells_; i += 16) {
+    for (int i = 0; i < kCells; i += 16) {
       const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(&count_[i]));
       const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, key)));
       bits[i >> 6] |= static_cast<uint64_t>(hits) << (i & 63);
@@ -170,11 +184,11 @@ class Search {
   }
 #else
   uint8_t SmallestCount() const {
-    return *std::min_element(count_.begin(), count_.begin() + cells_);
+    return *std::min_element(count_.begin(), count_.begin() + kCells);
   }
   int MarkCellsWithCount(uint8_t k, detail::CellBits& bits) const {
     int marked = 0;
-    for (int i = 0; i < cells_; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       if (count_[i] != k) continue;
       bits[i >> 6] |= uint64_t{1} << (i & 63);
       ++marked;
@@ -205,14 +219,14 @@ class Search {
   // its own value still counts, since no peer can take it any more.
   Outcome Stop() {
     std::array<uint16_t, kMaxGridSize> row{}, col{}, box{};
-    for (int t = 0; t < cells_; ++t) {
+    for (int t = 0; t < kCells; ++t) {
       if (given_[t] || grid_.At(t) == 0) continue;
       const auto bit = static_cast<uint16_t>(1u << (grid_.At(t) - 1));
       row[geo_.row[t]] |= bit;
       col[geo_.col[t]] |= bit;
       box[geo_.box[t]] |= bit;
     }
-    for (int t = 0; t < cells_; ++t) {
+    for (int t = 0; t < kCells; ++t) {
       if (given_[t]) continue;
       const unsigned placed = row[geo_.row[t]] | col[geo_.col[t]] | box[geo_.box[t]];
       engine_.CandidateCount.At(t) =
@@ -225,14 +239,13 @@ class Search {
   EngineHost& host_;
   Grid& grid_;
   const detail::Geometry& geo_;
-  const int cells_;
   const bool stopAtFirst_;
   bool hasEmptyCell_ = false;
-  std::array<bool, kMaxCells> given_{};
-  std::array<uint16_t, kMaxCells> init_{};  // candidates at entry
-  std::array<uint16_t, kMaxCells> cand_{};  // candidates now; 0 for filled cells
-  alignas(16) std::array<uint8_t, kMaxCells> count_{};
-  std::array<uint8_t, kMaxCells * detail::kMaxPeers> changed_{};
+  std::array<bool, kCells> given_{};
+  std::array<uint16_t, kCells> init_{};  // candidates at entry
+  std::array<uint16_t, kCells> cand_{};  // candidates now; 0 for filled cells
+  alignas(16) std::array<uint8_t, (kCells + 15) / 16 * 16> count_{};  // whole vectors
+  std::array<uint8_t, kCells * kPeers> changed_;  // every level pushes at most kPeers
   int top_ = 0;
 };
 
@@ -240,8 +253,16 @@ class Search {
 
 void Engine::SearchSolutions(Grid& grid, int depth, bool stopAtFirst, const CandidateSet& cands,
                              int& emptyCount, bool& found) {
-  Search search(*this, grid, stopAtFirst, cands);
-  found = search.HasEmptyCell() && search.Level(depth, emptyCount) == Search::Outcome::kStopped;
+  const auto run = [&](auto& search) {
+    found = search.HasEmptyCell() && search.Level(depth, emptyCount) == Outcome::kStopped;
+  };
+  if (GridSize == 16) {
+    Search<16> search(*this, grid, stopAtFirst, cands);
+    run(search);
+  } else {
+    Search<9> search(*this, grid, stopAtFirst, cands);
+    run(search);
+  }
 }
 
 }  // namespace cw
