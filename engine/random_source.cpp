@@ -1,6 +1,7 @@
 #include "engine/random_source.h"
 
 #include <chrono>
+#include <cstring>
 #include <random>
 #include <utility>
 
@@ -25,30 +26,23 @@ constexpr uint64_t kMix2 = 0x94D049BB133111EBull;
 // Each draw depends only on the state at its own position in the stream, so a batch is a
 // loop without carried dependencies. Below(n) keeps the top 24 bits of Next(), which the last
 // step of the mix (z ^= z >> 31) leaves alone, so the batch stops before it.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define CW_DRAW_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define CW_DRAW_CLONES
-#endif
-
-CW_DRAW_CLONES void DrawBatch(uint64_t state, uint64_t n, int count, uint8_t* out) {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC ivdep
-#endif
+void DrawBatch(uint64_t state, uint64_t n, int count, uint8_t* out) {
   for (int i = 0; i < count; ++i) {
-    uint64_t z = state + static_cast<uint64_t>(i + 1) * RandomSource::kGamma;
-    z = (z ^ (z >> 30)) * kMix1;
+    state += RandomSource::kGamma;
+    uint64_t z = (state ^ (state >> 30)) * kMix1;
     z = (z ^ (z >> 27)) * kMix2;
     out[i] = static_cast<uint8_t>(((z >> 40) * n) >> 24);
   }
 }
 
+// The same eight draws at a time in vector lanes, for processors that have the instructions;
+// the search draws 81 or 256 values a level. GCC 12 warns about the deliberately undefined
+// vectors inside its own AVX-512 headers.
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
-#define CW_HAVE_AVX512_DRAWS 1
-// GCC 12 warns about the deliberately undefined vectors inside its own AVX-512 headers.
+#define CW_HAVE_VECTOR_DRAWS 1
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-// Eight draws a step with 64-bit lane multiplies; the search draws 81 or 256 values a level.
+
 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl"))) void DrawBatchAvx512(uint64_t state,
                                                                                    uint32_t n,
                                                                                    int count,
@@ -76,22 +70,71 @@ __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl"))) void DrawBatchAvx5
       _mm_mask_storeu_epi8(out + i, static_cast<__mmask16>((1u << left) - 1), bytes);
   }
 }
+
+// z * m modulo 2^64 from 32-bit products: AVX2 has no 64-bit multiply.
+__attribute__((target("avx2"))) inline __m256i MulLow64(__m256i z, uint64_t m) {
+  const __m256i mLow = _mm256_set1_epi64x(static_cast<long long>(m & 0xFFFFFFFFu));
+  const __m256i mHigh = _mm256_set1_epi64x(static_cast<long long>(m >> 32));
+  const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(z, 32), mLow),
+                                         _mm256_mul_epu32(z, mHigh));
+  return _mm256_add_epi64(_mm256_mul_epu32(z, mLow), _mm256_slli_epi64(cross, 32));
+}
+
+__attribute__((target("avx2"))) inline __m256i BelowAvx2(__m256i z, __m256i range) {
+  z = MulLow64(_mm256_xor_si256(z, _mm256_srli_epi64(z, 30)), kMix1);
+  z = MulLow64(_mm256_xor_si256(z, _mm256_srli_epi64(z, 27)), kMix2);
+  return _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(z, 40), range), 24);
+}
+
+__attribute__((target("avx2"))) void DrawBatchAvx2(uint64_t state, uint32_t n, int count,
+                                                   uint8_t* out) {
+  const __m256i step = _mm256_set1_epi64x(static_cast<long long>(8 * RandomSource::kGamma));
+  const __m256i range = _mm256_set1_epi64x(n);
+  const auto at = [state](int k) {
+    return static_cast<long long>(state + static_cast<uint64_t>(k) * RandomSource::kGamma);
+  };
+  __m256i low = _mm256_set_epi64x(at(4), at(3), at(2), at(1));
+  __m256i high = _mm256_set_epi64x(at(8), at(7), at(6), at(5));
+  // Byte 0 of each 64-bit lane to bytes 0..3 of its half, then both halves together.
+  const __m256i gather =
+      _mm256_setr_epi8(0, 8, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 8, -1, -1,
+                       -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  for (int i = 0; i < count; i += 8) {
+    const __m256i a = _mm256_shuffle_epi8(BelowAvx2(low, range), gather);
+    const __m256i b = _mm256_shuffle_epi8(BelowAvx2(high, range), gather);
+    low = _mm256_add_epi64(low, step);
+    high = _mm256_add_epi64(high, step);
+    const auto word = static_cast<uint64_t>(_mm256_extract_epi16(a, 0)) |
+                      static_cast<uint64_t>(_mm256_extract_epi16(a, 8)) << 16 |
+                      static_cast<uint64_t>(_mm256_extract_epi16(b, 0)) << 32 |
+                      static_cast<uint64_t>(_mm256_extract_epi16(b, 8)) << 48;
+    const int left = count - i;
+    std::memcpy(out + i, &word, static_cast<size_t>(left >= 8 ? 8 : left));
+  }
+}
+
 #pragma GCC diagnostic pop
 
-bool HasAvx512() {
+enum class DrawKernel { kScalar, kAvx2, kAvx512 };
+
+DrawKernel BestDrawKernel() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-         __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+      __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl"))
+    return DrawKernel::kAvx512;
+  return __builtin_cpu_supports("avx2") ? DrawKernel::kAvx2 : DrawKernel::kScalar;
 }
-const bool kHasAvx512 = HasAvx512();
+const DrawKernel kDrawKernel = BestDrawKernel();
 #endif
 
 }  // namespace
 
 void RandomSource::DrawBelow(uint32_t n, int count, uint8_t* out) {
-#ifdef CW_HAVE_AVX512_DRAWS
-  if (kHasAvx512)
+#ifdef CW_HAVE_VECTOR_DRAWS
+  if (kDrawKernel == DrawKernel::kAvx512)
     DrawBatchAvx512(state_, n, count, out);
+  else if (kDrawKernel == DrawKernel::kAvx2)
+    DrawBatchAvx2(state_, n, count, out);
   else
 #endif
     DrawBatch(state_, n, count, out);
