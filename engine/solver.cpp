@@ -51,7 +51,7 @@ namespace {
 enum class Outcome { kDeadEnd, kExhausted, kStopped };
 
 // The depth-first search. Instead of copying a candidate set per trial it updates one set in
-// place and undoes each placement from a stack of the peers it changed: the candidates of an
+// place and undoes each placement from a mask of the peers it changed: the candidates of an
 // empty cell are always what forward checking leaves in a copied set, so the cells chosen,
 // values tried and random draws are those of the copying search. Counts of empty cells are
 // kept beside the masks (kFilled for filled cells) so the fewest can be found a vector at a
@@ -92,13 +92,13 @@ class Search {
       const auto bit = static_cast<uint16_t>(rest & (0u - rest));
       grid_.At(t) = std::countr_zero(rest) + 1;
       --emptyCount;
-      const int mark = Place(t, bit);
+      const uint64_t changed = Place(t, bit);
       if (emptyCount == 0) {
         if (SolutionFound()) return Stop();
       } else if (Level(depth + 1, emptyCount) == Outcome::kStopped) {
         return Outcome::kStopped;
       }
-      Unplace(mark, bit);
+      Unplace(t, bit, changed);
       ++emptyCount;
     }
     grid_.At(t) = 0;
@@ -120,32 +120,29 @@ class Search {
   static constexpr int kBox = N == 16 ? 4 : 3;
   static constexpr int kPeers = 3 * (N - 1) - 2 * (kBox - 1);
 
-  // Takes bit out of the candidates of t's peers; returns the stack mark to undo to. Whether a
-  // peer has the bit is a coin toss the branch predictor loses, so every peer is written and
-  // only the stack top moves by the test.
-  int Place(int t, uint16_t bit) {
-    const int mark = top_;
-    int top = top_;
+  // Takes bit out of the candidates of t's peers; returns which of them (by place in the peer
+  // list) had it. Whether a peer has the bit is a coin toss the branch predictor loses, so every
+  // peer is written and only the returned mask records the test.
+  uint64_t Place(int t, uint16_t bit) {
     const uint8_t* peers = geo_.peers[t].data();
     const auto keep = static_cast<uint16_t>(~bit);
+    uint64_t had = 0;
     for (int i = 0; i < kPeers; ++i) {
       const int p = peers[i];
-      const unsigned had = (cand_[p] & bit) != 0;
+      const unsigned has = (cand_[p] & bit) != 0;
       cand_[p] = static_cast<uint16_t>(cand_[p] & keep);
-      count_[p] = static_cast<uint8_t>(count_[p] - had);
-      changed_[top] = static_cast<uint8_t>(p);
-      top += static_cast<int>(had);
+      count_[p] = static_cast<uint8_t>(count_[p] - has);
+      had |= uint64_t{has} << i;
     }
-    top_ = top;
-    return mark;
+    return had;
   }
-  void Unplace(int mark, uint16_t bit) {
-    for (int i = mark; i < top_; ++i) {
-      const int p = changed_[i];
+  void Unplace(int t, uint16_t bit, uint64_t had) {
+    const uint8_t* peers = geo_.peers[t].data();
+    for (; had != 0; had &= had - 1) {
+      const int p = peers[std::countr_zero(had)];
       cand_[p] = static_cast<uint16_t>(cand_[p] | bit);
       ++count_[p];
     }
-    top_ = mark;
   }
 
   // The empty cell a fresh cell order would give first: the fewest candidates, ties broken by
@@ -245,8 +242,6 @@ class Search {
   std::array<uint16_t, kCells> init_{};  // candidates at entry
   std::array<uint16_t, kCells> cand_{};  // candidates now; 0 for filled cells
   alignas(16) std::array<uint8_t, (kCells + 15) / 16 * 16> count_{};  // whole vectors
-  std::array<uint8_t, kCells * kPeers> changed_;  // every level pushes at most kPeers
-  int top_ = 0;
 };
 
 }  // namespace
