@@ -41,7 +41,9 @@ void DrawBatch(uint64_t state, uint64_t n, int count, uint8_t* out) {
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
 #define CW_HAVE_VECTOR_DRAWS 1
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl"))) void DrawBatchAvx512(uint64_t state,
                                                                                    uint32_t n,
