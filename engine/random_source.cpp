@@ -5,6 +5,8 @@
 #include <random>
 #include <utility>
 
+#include "engine/draw_kernels.h"
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #endif
@@ -18,6 +20,7 @@ void RandomSource::RandomizeFromClock() {
   state_ = ticks ^ (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
+namespace detail {
 namespace {
 
 constexpr uint64_t kMix1 = 0xBF58476D1CE4E5B9ull;
@@ -26,7 +29,7 @@ constexpr uint64_t kMix2 = 0x94D049BB133111EBull;
 // Each draw depends only on the state at its own position in the stream, so a batch is a
 // loop without carried dependencies. Below(n) keeps the top 24 bits of Next(), which the last
 // step of the mix (z ^= z >> 31) leaves alone, so the batch stops before it.
-void DrawBatch(uint64_t state, uint64_t n, int count, uint8_t* out) {
+void DrawBatchPortable(uint64_t state, uint64_t n, int count, uint8_t* out) {
   for (int i = 0; i < count; ++i) {
     state += RandomSource::kGamma;
     uint64_t z = (state ^ (state >> 30)) * kMix1;
@@ -117,29 +120,45 @@ __attribute__((target("avx2"))) void DrawBatchAvx2(uint64_t state, uint32_t n, i
 
 #pragma GCC diagnostic pop
 
-enum class DrawKernel { kScalar, kAvx2, kAvx512 };
-
-DrawKernel BestDrawKernel() {
+DrawKernel FastestKernel() {
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
       __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl"))
     return DrawKernel::kAvx512;
-  return __builtin_cpu_supports("avx2") ? DrawKernel::kAvx2 : DrawKernel::kScalar;
+  return __builtin_cpu_supports("avx2") ? DrawKernel::kAvx2 : DrawKernel::kPortable;
 }
-const DrawKernel kDrawKernel = BestDrawKernel();
+#else
+DrawKernel FastestKernel() {
+  return DrawKernel::kPortable;
+}
 #endif
+
+const DrawKernel kFastest = FastestKernel();
 
 }  // namespace
 
-void RandomSource::DrawBelow(uint32_t n, int count, uint8_t* out) {
+// The kernels are listed in order of the instructions they need, each including the last.
+bool CanRun(DrawKernel kernel) {
+  return kernel <= kFastest;
+}
+
+void DrawBatch(DrawKernel kernel, uint64_t state, uint32_t n, int count, uint8_t* out) {
+  switch (kernel) {
 #ifdef CW_HAVE_VECTOR_DRAWS
-  if (kDrawKernel == DrawKernel::kAvx512)
-    DrawBatchAvx512(state_, n, count, out);
-  else if (kDrawKernel == DrawKernel::kAvx2)
-    DrawBatchAvx2(state_, n, count, out);
-  else
+    case DrawKernel::kAvx512:
+      return DrawBatchAvx512(state, n, count, out);
+    case DrawKernel::kAvx2:
+      return DrawBatchAvx2(state, n, count, out);
 #endif
-    DrawBatch(state_, n, count, out);
+    default:
+      return DrawBatchPortable(state, n, count, out);
+  }
+}
+
+}  // namespace detail
+
+void RandomSource::DrawBelow(uint32_t n, int count, uint8_t* out) {
+  detail::DrawBatch(detail::kFastest, state_, n, count, out);
   Skip(static_cast<uint64_t>(count));
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/draw_kernels.h"
+
 namespace cw {
 namespace {
 
@@ -29,20 +31,31 @@ TEST(RandomSource, SkipEqualsDrawing) {
   EXPECT_EQ(drawn.Next(), skipped.Next());
 }
 
-// Batches are computed many values at a time, with a partial last step.
-TEST(RandomSource, DrawBelowGivesTheValuesOfBelow) {
-  for (const uint32_t n : {9u, 81u, 256u}) {
-    for (const int count : {1, 7, 8, 9, 81, 256}) {
-      RandomSource batch, single;
-      batch.Randomize(0x0123456789ABCDEFull + n);
-      single = batch;
-      std::vector<uint8_t> out(static_cast<size_t>(count) + 1, 0xEE);
-      batch.DrawBelow(n, count, out.data());
-      for (int i = 0; i < count; ++i) ASSERT_EQ(out[i], single.Below(n)) << n << ' ' << i;
-      EXPECT_EQ(out[count], 0xEE) << "wrote past the batch";
-      EXPECT_EQ(batch.State(), single.State());
+// Batches are computed many values at a time, with a partial last step, by every kernel this
+// processor runs.
+TEST(RandomSource, BatchesGiveTheValuesOfBelow) {
+  using detail::DrawKernel;
+  for (const DrawKernel kernel : {DrawKernel::kPortable, DrawKernel::kAvx2, DrawKernel::kAvx512}) {
+    if (!detail::CanRun(kernel)) continue;
+    for (const uint32_t n : {9u, 81u, 256u}) {
+      for (const int count : {1, 7, 8, 9, 81, 256}) {
+        RandomSource single;
+        single.Randomize(0x0123456789ABCDEFull + n);
+        std::vector<uint8_t> out(static_cast<size_t>(count) + 1, 0xEE);
+        detail::DrawBatch(kernel, single.State(), n, count, out.data());
+        for (int i = 0; i < count; ++i)
+          ASSERT_EQ(out[i], single.Below(n)) << static_cast<int>(kernel) << ' ' << n << ' ' << i;
+        EXPECT_EQ(out[count], 0xEE) << "wrote past the batch";
+      }
     }
   }
+  RandomSource batch, single;
+  batch.Randomize(5);
+  single = batch;
+  uint8_t out[81];
+  batch.DrawBelow(81, 81, out);
+  for (const uint8_t value : out) ASSERT_EQ(value, single.Below(81));
+  EXPECT_EQ(batch.State(), single.State());
 }
 
 TEST(RandomSource, ShuffleSwapsWithAPositionFromTheWholeList) {
