@@ -22,18 +22,20 @@ std::vector<Row>& Rows() {
   return rows;
 }
 
-}  // namespace
-
-double ThreadCpuSeconds() {
+double Seconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+}  // namespace
+
+double ThreadCpuSeconds() {
+  return Seconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
 double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  return Seconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 Distribution Summarise(std::vector<double> seconds) {

@@ -13,6 +13,7 @@
 
 #include "bench/new_game_bench.h"
 #include "bench/timings.h"
+#include "display/screen.h"
 #include "flow/main_window.h"
 #include "ui/message_box.h"
 
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
               << '\n';
     std::abort();
   });
+  // Qt's offscreen screen is 800 x 600, where Super gets its small cells; size the board as on a
+  // usual desktop screen instead.
+  cw::SetScreenHeightForTests(1080);
   {
     // Destroyed without closing, so no exit question and no settings saved.
     auto window = std::make_unique<cw::MainWindow>();
