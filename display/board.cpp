@@ -165,8 +165,9 @@ void Board::ShowCell(int x, int y, int value, bool given, bool showVal, bool col
 }
 
 void Board::HidePencils(int cell) {
+  // Only the marks of the board's own cells are ever shown.
   const int first = cell < 0 ? 0 : cell * n_;
-  const int last = cell < 0 ? kPencilLabels : first + n_;
+  const int last = cell < 0 ? n_ * n_ * n_ : first + n_;
   for (int k = first; k < last; ++k) lblPencil[k]->SetVisible(false);
 }
 

@@ -15,10 +15,10 @@ void MainWindow::NewGameCommand() {
 
 void MainWindow::NewGame(int gameNumber) {
   ui::SetBusyPointer(true);
-  ui::DoEvents();
+  RunEvents();
   play.Paused = false;
   ApplyPause();
-  EnableCommands(true);
+  busyPending_ = true;  // EnableCommands(true) at the next event round
   engine.SolveMode = false;
   HidePencils(-1);
   engine.ClearGridArray(engine.Solution);
@@ -48,6 +48,7 @@ void MainWindow::StartPlay() {
   tmrShowTime->SetEnabled(true);
   play.FinishTime = 0;
   play.BestTimeAllowed = true;
+  busyPending_ = false;
   EnableCommands(false);
   ShowCaption();
   ShowGameLabel();

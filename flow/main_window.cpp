@@ -1,10 +1,10 @@
 #include "flow/main_window.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <chrono>
 
 #include "display/pictures.h"
 #include "flow/help.h"
@@ -47,13 +47,21 @@ void MainWindow::ConnectCommands() {
   connect(menus.mnuInstructions, &QAction::triggered, this, [this] { ShowHelp(helpFile_); });
 }
 
-// Long work calls this at every step; letting events run every 20 ms keeps the window live
-// without slowing the work down.
+// Long work calls this at every search level; letting events run every 20 ms keeps the window
+// live without slowing the work down, and even the clock is read only every 64th call.
 void MainWindow::DoEvents() {
-  const qint64 now = QDateTime::currentMSecsSinceEpoch();
-  if (now - lastEventsMs_ < 20) return;
+  if (++eventsCalls_ % 64 != 0) return;
+  if (std::chrono::steady_clock::now() - lastEvents_ < std::chrono::milliseconds(20)) return;
+  RunEvents();
+}
+
+void MainWindow::RunEvents() {
+  if (busyPending_) {
+    busyPending_ = false;
+    EnableCommands(true);
+  }
   ui::DoEvents();
-  lastEventsMs_ = QDateTime::currentMSecsSinceEpoch();
+  lastEvents_ = std::chrono::steady_clock::now();
 }
 
 void MainWindow::ShowCell(int x, int y, int value, bool given, bool showVal, bool colourCell,

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -103,10 +104,16 @@ class MainWindow : public QMainWindow, public EngineHost {
   void ConnectPlay();
   void ShowTypeChecks();
   void EndPause();
+  // Lets pending events run now, first disabling the commands if a computation asked for it.
+  void RunEvents();
 
   QString helpFile_;
   bool closing_ = false;
-  qint64 lastEventsMs_ = 0;
+  std::chrono::steady_clock::time_point lastEvents_{};
+  unsigned eventsCalls_ = 0;
+  // Set by a computation that needs its commands disabled: no input can arrive before the next
+  // event round, so the controls are greyed out only then, and a quick puzzle never is.
+  bool busyPending_ = false;
 };
 
 // The file named by a command line: the whole line, every double quote removed.

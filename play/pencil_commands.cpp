@@ -13,9 +13,12 @@ std::string GamePlay::PencilState() const {
   return text;
 }
 
+// Marks beyond the board's own cells (a Classic board uses 729 of the 4096) stay hidden.
 void GamePlay::SetPencilState(const std::string& text) {
+  const size_t used = static_cast<size_t>(c_.engine.GridSize) * c_.engine.GridSize *
+                      static_cast<size_t>(c_.engine.GridSize);
   for (size_t k = 0; k < c_.board.lblPencil.size(); ++k)
-    c_.board.lblPencil[k]->SetVisible(k < text.size() && text[k] == '1');
+    c_.board.lblPencil[k]->SetVisible(k < used && k < text.size() && text[k] == '1');
 }
 
 void GamePlay::RefreshAutoPencil() {

@@ -51,8 +51,12 @@ void PictureBox::Restack(LightItem& item, bool front) {
   if (item.visible_) Touch(item.Bounds());
 }
 
+// Many items change between two paints (every cell while a puzzle is made): one growing
+// rectangle asks Qt for a repaint only when it grows.
 void PictureBox::Touch(const QRect& pixels) {
-  update(pixels);
+  if (pending_.contains(pixels)) return;
+  pending_ |= pixels;
+  update(pending_);
 }
 
 const std::vector<LightItem*>& PictureBox::ItemsInZOrder() const {
@@ -74,6 +78,7 @@ LightItem* PictureBox::ItemAt(QPoint pixel) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+  pending_ = QRect();
   QPainter painter(this);
   const QRect dirty = event->rect();
   painter.fillRect(dirty, ToQColor(backColor_));

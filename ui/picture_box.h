@@ -51,6 +51,7 @@ class PictureBox : public QWidget {
   void Touch(const QRect& pixels);
   void Route(QMouseEvent* event, bool press);
 
+  QRect pending_;  // the part a repaint has been asked for since the last paint
   int32_t backColor_ = 0xFFFFFF;
   QPixmap picture_;
   mutable std::vector<LightItem*> items_;

@@ -272,6 +272,12 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
   EXPECT_EQ(Caption(t), "5");
   EXPECT_FALSE(w.board().lblPencil[mark]->Visible());
   EXPECT_EQ(w.gamePlay->PencilState().size(), 4096u);
+  // A pencil string can show no mark beyond the 729 of a Classic board.
+  const std::string before = w.gamePlay->PencilState();
+  w.gamePlay->SetPencilState(std::string(4096, '1'));
+  EXPECT_TRUE(w.board().lblPencil[728]->Visible());
+  EXPECT_FALSE(w.board().lblPencil[729]->Visible());
+  w.gamePlay->SetPencilState(before);
 
   answers = {kIdNo};
   w.menus.mnuAutoPencil->trigger();
