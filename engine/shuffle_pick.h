@@ -1,5 +1,5 @@
-// The first of a set of cells in the order one ShuffleList of all cells would give, found
-// without applying the shuffle (internal to the engine).
+// The first of a set of cells in the order one ShuffleList of all cells would give, found with
+// as little of the shuffle as the number of cells allows (internal to the engine).
 #pragma once
 
 #include <array>
