@@ -125,23 +125,25 @@ TEST(SolveModeThreshold, SuperAsksBelowNinetySixGivens) {
 }
 
 TEST(CheckAndSolve, SilentCountsWithoutMessages) {
-  test::ScriptedHost host;
-  Engine engine(host);
-  Grid unique = Parse(kUnique), several = SeveralSolutionsPuzzle(), none = NoSolutionPuzzle();
   Grid contradiction = Parse(kSolution);
   contradiction(1, 1) = contradiction(2, 1);
-  const Grid uniqueBefore = unique;
-  engine.CheckAndSolve(unique);
-  EXPECT_EQ(engine.SolutionCount, 1);
-  EXPECT_EQ(unique, uniqueBefore);
-  engine.CheckAndSolve(several);
-  EXPECT_EQ(engine.SolutionCount, 2);
-  const Grid noneBefore = none;
-  engine.CheckAndSolve(none);
-  EXPECT_EQ(engine.SolutionCount, 0);
-  EXPECT_EQ(none, noneBefore);
-  engine.CheckAndSolve(contradiction);
-  EXPECT_EQ(engine.SolutionCount, 0);
+  const struct {
+    Grid grid;
+    int count;
+  } cases[] = {{Parse(kUnique), 1},
+               {SeveralSolutionsPuzzle(), 2},
+               {NoSolutionPuzzle(), 0},
+               {contradiction, 0}};
+  test::ScriptedHost host;
+  Engine engine(host);
+  for (const auto& c : cases) {
+    Grid grid = c.grid;
+    engine.CheckAndSolve(grid);
+    EXPECT_EQ(engine.SolutionCount, c.count);
+    if (c.count < 2) {
+      EXPECT_EQ(grid, c.grid);  // a count that ends at 0 or 1 leaves the grid as it was
+    }
+  }
   EXPECT_TRUE(host.prompts.empty());
 }
 
