@@ -67,7 +67,9 @@ void BoardView::ShowWork(bool on) {
 void BoardView::SetQuestion(int t, bool on) {
   if (t < 0 || t >= geometry_.n * geometry_.n || questions_[t] == on) return;
   questions_[t] = on;
-  Refresh();
+  // The generator calls this for every cell it tests: only that cell is looked at again.
+  painted_[t] = LookOf(t);
+  update(CellRect(t));
 }
 
 void BoardView::SetPauseCover(bool on) {
