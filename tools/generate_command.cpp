@@ -5,7 +5,7 @@
 #include <map>
 #include <ostream>
 
-#include "engine/engine.h"
+#include "engine/games.h"
 #include "tools/cli.h"
 #include "tools/usage_error.h"
 
@@ -81,19 +81,16 @@ GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args) {
 
 int RunGenerate(const GenerateOptions& options, std::ostream& out, std::ostream& err) {
   SilentHost host;
-  Engine engine(host);
-  engine.SetGameType(options.gameType);
-  engine.SelectedLevel = options.level;
-  engine.Random.RandomizeFromClock();
   for (int k = 0; k < options.count; ++k) {
     const int number = options.number == 0 ? 0 : options.number + k;
-    if (!engine.GenerateGame(number)) {
+    const auto game = GenerateGame(options.gameType, options.level, number, host);
+    if (!game) {
       err << "cellwright-cli: generating game " << number << " was cancelled\n";
       return kExitFailure;
     }
-    out << engine.GameNumber << ' ' << engine.m_GameType << ' ' << engine.CurrentLevel << ' '
-        << GridToString(engine.Solution, engine.m_GameType) << ' '
-        << GridToString(engine.Puzzle, engine.m_GameType) << '\n'
+    out << game->number << ' ' << game->gameType << ' ' << game->level << ' '
+        << GridToString(game->solution, game->gameType) << ' '
+        << GridToString(game->puzzle, game->gameType) << '\n'
         << std::flush;
     if (!out) {
       err << "cellwright-cli: cannot write the output\n";
