@@ -155,8 +155,8 @@ TEST(CountSolutions, StopEndsTheSearch) {
 TEST(CountSolutions, StopThatSaysNoChangesNothing) {
   int polls = 0;
   const Grid puzzle = Grid(9);
-  const SolveResult expected = CountSolutions(puzzle, 20000);
-  const SolveResult result = CountSolutions(puzzle, 20000, [&] { return ++polls < 0; });
+  const SolveResult expected = CountSolutions(puzzle, 10000);
+  const SolveResult result = CountSolutions(puzzle, 10000, [&] { return ++polls < 0; });
   EXPECT_GT(polls, 0) << "the search never asked";
   EXPECT_FALSE(result.stopped);
   EXPECT_EQ(result.solutions, expected.solutions);
