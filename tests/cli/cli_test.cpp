@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "engine/grid.h"
 
 namespace cw {
@@ -27,29 +28,6 @@ constexpr const char* kSuper42Puzzle =
     "2.E0.7AC465.93B8.BF9.8.41EC37.A0A4D.5F39..B7.2E168....B0AD92.CF4..5.037A.B.1.9DCB96.1CF8E."
     "350A..1.4A95DE2.0.3F6.F037B4269ADC185.E7.6.A93054BF12D4F.86..BC9A.E0379302.ECD781.A.45.5AB"
     "70.13..EC.8.CE...B17D3F084967.B1498F6C..2..33A84C.05B279D.1.069F3...518.B7.A";
-
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunTool(std::vector<std::string> args, const std::string& input = "") {
-  args.insert(args.begin(), "cellwright-cli");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
