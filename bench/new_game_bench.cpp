@@ -11,12 +11,13 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/timings.h"
-#include "engine/engine.h"
+#include "engine/games.h"
 #include "flow/game_course.h"
 #include "flow/main_window.h"
 
@@ -67,9 +68,7 @@ double CpuSecondsOf(Work work) {
 void NewGames(benchmark::State& state, MainWindow& window, int gameType, const std::string& label) {
   PrepareWindow(window, gameType);
   SilentHost host;
-  Engine engine(host);
-  engine.SetGameType(gameType);
-  engine.SelectedLevel = kDevious;
+  std::optional<GeneratedGame> game;
 
   std::vector<double> inWindow, alone, shown;
   int number = 1;
@@ -81,7 +80,9 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
       shown.push_back(CpuSecondsOf([] { QCoreApplication::processEvents(); }));
       std::this_thread::sleep_for(kIdle);
     };
-    const auto timeEngine = [&] { alone.push_back(CpuSecondsOf([&] { engine.GenerateGame(n); })); };
+    const auto timeEngine = [&] {
+      alone.push_back(CpuSecondsOf([&] { game = GenerateGame(gameType, kDevious, n, host); }));
+    };
     // Alternating the order keeps either side from always meeting the caches the other left.
     if (n % 2) {
       timeWindow();
@@ -90,7 +91,7 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
       timeEngine();
       timeWindow();
     }
-    if (window.Model().gameNumber != n || !(window.Model().puzzle == engine.Puzzle))
+    if (window.Model().gameNumber != n || !(window.Model().puzzle == game->puzzle))
       Fail(label + ": game " + std::to_string(n) + " differs between the window and the engine");
     state.SetIterationTime(inWindow.back());
   }

@@ -14,7 +14,6 @@
 #include "bench/new_game_bench.h"
 #include "bench/timings.h"
 #include "display/screen.h"
-#include "engine/host.h"
 #include "flow/main_window.h"
 #include "ui/message_box.h"
 

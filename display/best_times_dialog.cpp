@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "engine/grid.h"
-#include "engine/host.h"
 #include "play/best_times_logic.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"

@@ -3,7 +3,6 @@
 #include <QToolButton>
 
 #include "display/main_form.h"
-#include "engine/host.h"
 #include "flow/command_table.h"
 #include "play/digit_input.h"
 #include "ui/message_box.h"

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "display/main_form.h"
+#include "engine/games.h"
 #include "flow/captions.h"
 #include "flow/command_table.h"
 #include "ui/message_box.h"
@@ -21,8 +22,7 @@ GameCourse::GameCourse(Game& game, MainForm& form, CommandTable& commands, Capti
       commands_(commands),
       captions_(captions),
       window_(window),
-      tmrShowTime_(new ui::Timer(500, this)),
-      engine_(*this) {
+      tmrShowTime_(new ui::Timer(500, this)) {
   connect(tmrShowTime_, &ui::Timer::Tick, this, [this] { Tick(); });
   commands.On(Command::kNewGame, [this] { NewGameCommand(); });
   commands.On(Command::kPause, [this] { PauseCommand(); });
@@ -55,19 +55,17 @@ bool GameCourse::NewGame(int gameNumber) {
   busyPending_ = true;  // EnableCommands(true) at the next event round
   form_.picPuzzle->ShowWork(true);
   const int type = game_.Model().gameType;
-  engine_.SetGameType(type);
-  engine_.SelectedLevel = selectedLevel_;
-  const bool made = engine_.GenerateGame(gameNumber);
+  const std::optional<GeneratedGame> made = GenerateGame(type, selectedLevel_, gameNumber, *this);
   form_.picPuzzle->ShowWork(false);
   if (!made) {
     ui::SetBusyPointer(false);  // the window is closing
     return false;
   }
   GameModel model = EmptyModel(type);
-  model.level = engine_.CurrentLevel;
-  model.gameNumber = engine_.GameNumber;
-  model.solution = engine_.Solution;
-  model.puzzle = engine_.Puzzle;
+  model.level = made->level;
+  model.gameNumber = made->number;
+  model.solution = made->solution;
+  model.puzzle = made->puzzle;
   game_.Install(std::move(model));
   StartPlay();
   return true;
@@ -206,20 +204,16 @@ void GameCourse::RunEvents() {
 
 void GameCourse::ShowCell(int x, int y, int /*value*/, bool /*given*/, bool showVal,
                           bool /*colourCell*/, bool /*showDiff*/) {
-  const int n = engine_.GridSize;
+  const int n = game_.Model().Size();
   form_.picPuzzle->SetQuestion((y - 1) * n + (x - 1), !showVal);
   DoEvents();
 }
 
-void GameCourse::ShowGameLabel() {
+void GameCourse::ShowGameLabel(int gameNumber, int level) {
   GameModel shown;
-  shown.gameNumber = engine_.GameNumber;
-  shown.level = engine_.CurrentLevel;
+  shown.gameNumber = gameNumber;
+  shown.level = level;
   captions_.ShowGameLabel(GameLabel(shown));
-}
-
-int GameCourse::CentredMsgBox(const std::string& prompt, int style) {
-  return ui::CentredMsgBox(QString::fromStdString(prompt), style, &window_);
 }
 
 }  // namespace cw

@@ -7,9 +7,8 @@
 
 #include <QObject>
 #include <chrono>
-#include <string>
 
-#include "engine/engine.h"
+#include "engine/host.h"
 #include "play/game.h"
 
 class QWidget;
@@ -62,8 +61,7 @@ class GameCourse : public QObject, public EngineHost {
   bool Cancelled() const override { return closing_; }
   void ShowCell(int x, int y, int value, bool given, bool showVal, bool colourCell,
                 bool showDiff) override;
-  void ShowGameLabel() override;
-  int CentredMsgBox(const std::string& prompt, int style) override;
+  void ShowGameLabel(int gameNumber, int level) override;
 
  signals:
   // The board now has another puzzle type.
@@ -85,7 +83,6 @@ class GameCourse : public QObject, public EngineHost {
   Captions& captions_;
   QWidget& window_;
   ui::Timer* tmrShowTime_;
-  Engine engine_;
   int selectedLevel_ = 0;
   bool closing_ = false;
   std::chrono::steady_clock::time_point lastEvents_{};
