@@ -54,7 +54,7 @@ void BoardView::Refresh() {
     if (look == painted_[t]) continue;
     painted_[t] = look;
     // A cell's marks may reach a pixel beyond it, and its border is shared with neighbours.
-    update(CellRect(t).adjusted(-1, -1, 1, 1));
+    Touch(CellRect(t).adjusted(-1, -1, 1, 1));
   }
 }
 
@@ -69,7 +69,15 @@ void BoardView::SetQuestion(int t, bool on) {
   questions_[t] = on;
   // The generator calls this for every cell it tests: only that cell is looked at again.
   painted_[t] = LookOf(t);
-  update(CellRect(t));
+  Touch(CellRect(t));
+}
+
+// Many cells change between two paints (every cell tested while a puzzle is made): one growing
+// rectangle asks Qt for a repaint only when it grows.
+void BoardView::Touch(const QRect& pixels) {
+  if (pending_.contains(pixels)) return;
+  pending_ |= pixels;
+  update(pending_);
 }
 
 void BoardView::SetPauseCover(bool on) {
@@ -131,6 +139,7 @@ QFont BoardView::MarkFont() const {
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
+  pending_ = QRect();
   QPainter painter(this);
   const QRect dirty = event->rect();
   painter.fillRect(dirty, Qt::white);

@@ -70,6 +70,7 @@ class BoardView : public QWidget {
   QFont MarkFont() const;
   void PaintCell(QPainter& painter, int t, const CellLook& look) const;
   void PaintCover(QPainter& painter) const;
+  void Touch(const QRect& pixels);
 
   const DisplaySettings& settings_;
   const GameModel* model_ = nullptr;
@@ -79,6 +80,7 @@ class BoardView : public QWidget {
   bool pauseCover_ = false;
   QPixmap pausePicture_;
   std::array<CellLook, kMaxCells> painted_{};
+  QRect pending_;  // the part a repaint has been asked for since the last paint
 };
 
 }  // namespace cw
