@@ -16,8 +16,10 @@
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "flow/help.h"
+#include "flow/puzzle_entry.h"
 #include "flow/saved_settings.h"
 #include "ui/message_box.h"
+#include "ui/runtime.h"
 #include "ui/settings_store.h"
 
 namespace cw {
@@ -30,6 +32,7 @@ MainWindow::MainWindow(QWidget* parent)
       captions_(std::make_unique<Captions>(*this, *form_)),
       course_(new GameCourse(game_, *form_, *commands_, *captions_, *this)),
       input_(new BoardInput(game_, *form_, *commands_, *this)),
+      entry_(new PuzzleEntry(game_, *course_, *form_, *commands_, *this)),
       bestTimes_(std::make_unique<BestTimesKeeper>(*this)),
       helpFile_(kHelpFileName) {
   setObjectName("frmSuDoku");
@@ -109,6 +112,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   if (widget->window() != this || QApplication::activeModalWidget() != nullptr) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Escape && ui::BusyPointer()) {
+    course_->RequestStop();
+    return true;
+  }
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString text = key->text();
   if (text.size() != 1) return false;
