@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace cw {
 namespace {
@@ -12,6 +13,18 @@ namespace {
 constexpr int64_t kStopPollNodes = 4096;
 
 using Mask = uint16_t;  // one bit per value, value v at bit v - 1
+
+// Bits set in each byte. A portable build has no population-count instruction, and the library
+// call that std::popcount becomes there costs more than the whole scan it serves.
+constexpr std::array<uint8_t, 256> kByteBits = [] {
+  std::array<uint8_t, 256> bits{};
+  for (int i = 1; i < 256; ++i) bits[i] = static_cast<uint8_t>(bits[i / 2] + (i & 1));
+  return bits;
+}();
+
+int CountBits(Mask m) {
+  return kByteBits[m & 0xFF] + kByteBits[m >> 8];
+}
 
 // Cells, units and peers of a grid whose boxes are B x B. Units are numbered rows 0..N-1,
 // columns N..2N-1, boxes 2N..3N-1.
@@ -91,7 +104,7 @@ class Board {
     int fewest = L::N + 1;
     for (int t = 0; t < L::C; ++t) {
       if (cand_[t] == 0) continue;
-      const int n = std::popcount(cand_[t]);
+      const int n = CountBits(cand_[t]);
       if (n < fewest) {
         fewest = n;
         best = t;
@@ -226,8 +239,9 @@ class Counter {
   const std::function<bool()>& stop_;
   int64_t nodes_ = 0;
   SolveResult result_;
-  // One board per level: each branch places at least one value.
-  std::vector<Board<B>> stack_ = std::vector<Board<B>>(Layout<B>::C + 1);
+  // One board per level (each branch places at least one value), left uninitialised: a level's
+  // board is written before it is read, and most searches use few levels.
+  std::unique_ptr<Board<B>[]> stack_ = std::make_unique_for_overwrite<Board<B>[]>(Layout<B>::C + 1);
 };
 
 // Whether every given is a value 1..n and no row, column or box holds one twice.
