@@ -4,15 +4,12 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/engine.h"
+#include "engine/grid.h"
+#include "engine/solution_counter.h"
 #include "tools/cli.h"
 
 namespace cw {
 namespace {
-
-// Every puzzle starts the search from the same random state, so the first solution of a puzzle
-// with several does not depend on the lines before it.
-constexpr uint64_t kSolveSeed = 0;
 
 std::string_view Trim(std::string_view line) {
   const auto first = line.find_first_not_of(" \t\r");
@@ -21,28 +18,9 @@ std::string_view Trim(std::string_view line) {
   return line.substr(first, last - first + 1);
 }
 
-// The first solution that the counting search of CheckAndSolve meets: the same search from the
-// same random state, stopped there. A full grid is its own solution.
-Grid FirstSolution(Engine& engine, const Grid& puzzle) {
-  Grid grid = puzzle;
-  if (grid.EmptyCount() == 0) return grid;
-  CandidateSet cands;
-  int emptyCount = 0;
-  int smallest = 0;
-  bool found = false;
-  engine.Random.Randomize(kSolveSeed);
-  engine.ComputeCandidates(grid, cands, emptyCount, false, smallest);
-  engine.ComputeCandidates(grid, cands, emptyCount, true, smallest);
-  engine.SolutionCount = 0;
-  engine.SearchSolutions(grid, 1, true, cands, emptyCount, found);
-  return grid;
-}
-
 }  // namespace
 
 int RunSolve(std::istream& in, const std::string& source, std::ostream& out, std::ostream& err) {
-  SilentHost host;
-  Engine engine(host);
   int exitCode = kExitOk;
   std::string line;
   for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
@@ -66,13 +44,9 @@ int RunSolve(std::istream& in, const std::string& source, std::ostream& out, std
       continue;
     }
 
-    engine.SetGameType(gameType);
-    engine.Random.Randomize(kSolveSeed);
-    Grid work = puzzle;
-    engine.CheckAndSolve(work);
-    const int count = engine.SolutionCount;
-    out << count << ' '
-        << (count == 0 ? std::string("-") : GridToString(FirstSolution(engine, puzzle), gameType))
+    const SolveResult result = CountSolutions(puzzle, 2);
+    out << result.count << ' '
+        << (result.count == 0 ? std::string("-") : GridToString(result.solutions[0], gameType))
         << '\n';
   }
   if (in.bad()) {
