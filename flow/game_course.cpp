@@ -1,6 +1,7 @@
 #include "flow/game_course.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -91,6 +92,10 @@ void GameCourse::StartPlay() {
 void GameCourse::EnableCommands(bool busy) {
   commands_.EnableCommands(game_.Model(), busy);
   if (!busy) tmrShowTime_->SetEnabled(game_.Model().gameInProgress && !game_.Model().paused);
+}
+
+bool GameCourse::ClockRunning() const {
+  return tmrShowTime_->Enabled();
 }
 
 // Makes the window match the model's pause: the cover, the button's caption and the clock.
@@ -219,7 +224,9 @@ void GameCourse::ShowGameLabel() {
 }
 
 int GameCourse::CentredMsgBox(const std::string& prompt, int style) {
-  return ui::CentredMsgBox(QString::fromStdString(prompt), style, &window_);
+  // A question asked while a dialog is open belongs to that dialog.
+  QWidget* owner = QApplication::activeModalWidget();
+  return ui::CentredMsgBox(QString::fromStdString(prompt), style, owner ? owner : &window_);
 }
 
 }  // namespace cw

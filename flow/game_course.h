@@ -54,6 +54,8 @@ class GameCourse : public QObject, public EngineHost {
   void GameCompleted();
   // Makes the board, the checks and the captions show the model after it changed.
   void ShowModel();
+  // The clock runs: the title shows the time played, tick by tick.
+  bool ClockRunning() const;
   // Work still running winds up without finishing: the window is closing.
   void Close() { closing_ = true; }
 
