@@ -68,6 +68,8 @@ class BoardView : public QWidget {
   CellLook LookOf(int t) const;
   QFont DigitFont() const;
   QFont MarkFont() const;
+  // Pixels of box line i (0..b), down the board (vertical) or across it.
+  QRect BoxLine(int i, Qt::Orientation orientation) const;
   void PaintCell(QPainter& painter, int t, const CellLook& look) const;
   void PaintCover(QPainter& painter) const;
   void Touch(const QRect& pixels);
