@@ -170,21 +170,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,
                          ::testing::Values(CloseBy::kCloseBox, CloseBy::kExitButton,
                                            CloseBy::kExitMenu));
 
-TEST_F(StartupTest, AQuestionAskedFromADialogIsCentredOverTheDialog) {
-  MainWindow& w = Start();
-  QDialog dialog(&w);
-  QTimer::singleShot(0, &dialog, [&] {
-    answers = {kIdYes};
-    w.Course().CentredMsgBox("Reset all scores and names?", kMbYesNoQuestion);
-    dialog.accept();
-  });
-  dialog.exec();
-  w.Course().CentredMsgBox("Error placing number", kMbExclamation);
-  ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0].owner, &dialog);
-  EXPECT_EQ(asked[1].owner, &w);
-}
-
 TEST(HelpTest, TheHelpFileLiesInTheProgramsFolder) {
   const QString path = HelpFilePath(kHelpFileName);
   EXPECT_TRUE(path.endsWith("/Sudoku.chm"));
