@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QToolButton>
 
 #include "display/main_form.h"
@@ -59,6 +60,10 @@ TEST_P(BoardSizeTest, CellsOverlapByOnePixelAndTheBoardFitsThem) {
   EXPECT_EQ(View().CellRect(n * n - 1).bottomRight(), View().rect().bottomRight());
   EXPECT_DOUBLE_EQ(Geometry().digitPoints, c.cellFont);
   EXPECT_DOUBLE_EQ(Geometry().markPoints, c.markFont);
+  EXPECT_EQ(View().DigitFont().pixelSize(), ui::PointsToPixels(c.cellFont));
+  EXPECT_EQ(View().MarkFont().pixelSize(), ui::PointsToPixels(c.markFont));
+  EXPECT_EQ(View().DigitFont().family(), "Tahoma");
+  EXPECT_EQ(View().MarkFont().family(), "Microsoft Sans Serif");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardSizeTest,
@@ -88,6 +93,11 @@ TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
         EXPECT_EQ(image.pixelColor(along, across), green) << gameType << " line " << i;
       }
       EXPECT_NE(image.pixelColor(pixel + 2, along), green) << gameType << " line " << i;
+      // Each line runs the whole length of the board.
+      for (int end : {0, image.height() - 1}) {
+        EXPECT_EQ(image.pixelColor(pixel, end), green) << gameType << " line " << i;
+        EXPECT_EQ(image.pixelColor(end, pixel), green) << gameType << " line " << i;
+      }
     }
   }
 }
@@ -105,6 +115,51 @@ TEST_F(LayoutTest, EveryMarkLiesInItsCell) {
     }
   }
 }
+
+// Where an image has dark pixels, the ink of the text drawn there: one line of "#" and "." for
+// each row of pixels.
+std::string Ink(const QImage& image) {
+  std::string ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 96 ? '#' : '.';
+    ink += '\n';
+  }
+  return ink;
+}
+
+struct MarkCase {
+  int gameType;
+  int cell;  // one that no box line crosses
+  const char* symbols;
+};
+
+class MarkSymbolTest : public LayoutTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkSymbolTest, EachMarkShowsTheSymbolOfItsDigit) {
+  const MarkCase& c = GetParam();
+  Layout(c.gameType);
+  GameModel model = EmptyModel(c.gameType);
+  const int n = model.Size();
+  form.picPuzzle->SetModel(&model);
+  // One mark at a time: the rows of marks overlap.
+  for (int d = 1; d <= n; ++d) {
+    model.pencils.reset();
+    model.pencils.set(PencilIndex(n, c.cell, d));
+    form.picPuzzle->Refresh();
+    const QRect mark = View().MarkRect(PencilIndex(n, c.cell, d));
+    QImage expected(mark.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setFont(View().MarkFont());
+    painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignVCenter, QString(c.symbols[d - 1]));
+    painter.end();
+    EXPECT_EQ(Ink(form.picPuzzle->grab(mark).toImage()), Ink(expected)) << "digit " << d;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, MarkSymbolTest,
+                         ::testing::Values(MarkCase{kClassic, 10, "123456789"},
+                                           MarkCase{kSuper, 17, "0123456789ABCDEF"}));
 
 TEST_F(LayoutTest, MarksSitInReadingOrderInsideTheirCell) {
   Layout(kClassic);

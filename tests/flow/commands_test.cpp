@@ -18,6 +18,8 @@ class CourseTest : public ::testing::Test {
     SetScreenHeightForTests(1024);
     ui::SetMessageResponder([this](const ui::MessagePrompt& prompt) {
       asked.push_back(prompt.text);
+      EXPECT_EQ(prompt.style, kMbYesNoQuestion) << prompt.text.toStdString();
+      EXPECT_EQ(prompt.owner, &window);
       return answer;
     });
     window.setCentralWidget(&form);
