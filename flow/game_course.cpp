@@ -49,12 +49,12 @@ void GameCourse::NewGameCommand() {
 }
 
 bool GameCourse::NewGame(int gameNumber) {
-  ui::SetBusyPointer(true);
-  RunEvents();
-  BeginWork();
   // The game on the board stays in the model, untouched, until the new one is made: the board
   // only shows the generator's work meanwhile.
   const double started = ui::Now();
+  ui::SetBusyPointer(true);
+  BeginWork();
+  RunEvents();
   tmrShowTime_->SetEnabled(false);
   form_.picPuzzle->SetPauseCover(false);
   busyPending_ = true;  // EnableCommands(true) at the next event round

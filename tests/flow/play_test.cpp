@@ -424,7 +424,7 @@ TEST_F(PlayTest, PausedTimeIsNotCounted) {
   ExpectTimeShown("1:10");
 }
 
-// Closes the window in the middle of making a Super "Devious" puzzle: once the busy pointer is
+// Closes the window in the middle of making a slow Super "Devious" puzzle: once the busy pointer is
 // on and the generator shows cells it tests.
 TEST_F(PlayTest, ClosingDuringGenerationEndsCleanlyAndSavesTheSettingsOnce) {
   MainWindow& w = Start();
@@ -449,7 +449,7 @@ TEST_F(PlayTest, ClosingDuringGenerationEndsCleanlyAndSavesTheSettingsOnce) {
     EXPECT_TRUE(again.isAccepted());
   });
   watch.start(0);
-  EXPECT_FALSE(w.Course().NewGame(1));
+  EXPECT_FALSE(w.Course().NewGame(121)) << "a game whose removals take a second or more";
   EXPECT_GE(tested, 4);
   EXPECT_EQ(firstWrite.size(), 105);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});

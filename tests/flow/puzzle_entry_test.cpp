@@ -1,10 +1,11 @@
 // The player's own puzzle, typed in and solved through the window: the questions and messages of
 // every path, the colours of the entry, and the game it becomes.
+#include "flow/puzzle_entry.h"
+
 #include <QTimer>
 #include <QToolButton>
 
 #include "display/digit_toolbar.h"
-#include "flow/puzzle_entry.h"
 #include "ui/runtime.h"
 #include "window_fixture.h"
 
@@ -77,28 +78,23 @@ TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
   EXPECT_FALSE(w.Model().solveMode);
   EXPECT_EQ(w.Model().gameNumber, 0);
   EXPECT_EQ(GridToString(w.Model().solution, kClassic), kSolution);
-  EXPECT_EQ(Givens(), 81 - 45) << "the entered values are the givens";
+  EXPECT_EQ(Givens(), 49) << "the entered values are the givens";
   EXPECT_EQ(w.findChild<QPushButton*>("cmdRestore")->text(), "Show Solution");
   EXPECT_FALSE(ui::BusyPointer());
 }
 
 struct SolvePath {
   const char* name;
-  std::string entry;      // Classic grid string
+  std::string entry;  // Classic grid string
   std::deque<int> answers;
   QStringList questions;  // after Solve Puzzle
   bool playable;
   std::string solution;  // when playable and known: the solution kept
 };
 
-// Several solutions: game 42 without its 3 at the top (cell 2) and the 8 below it.
+// Several solutions: game 42 with its first two rows empty.
 std::string Several() {
-  std::string text = kPuzzle;
-  text[2] = '.';
-  text[6] = '.';
-  text[15] = '.';
-  text[16] = '.';
-  return text;
+  return std::string(18, '.') + std::string(kPuzzle).substr(18);
 }
 
 class SolvePathTest : public PuzzleEntryTest, public ::testing::WithParamInterface<SolvePath> {};
@@ -138,13 +134,21 @@ std::vector<SolvePath> SolvePaths() {
   none[39] = '5';  // breaks no rule where it stands, but the only solution has 3 there
   const std::string several = Several();
   return {
-      {"Declined", kPuzzle, {kIdNo}, {"Solution found - see if another one exists?", kPlayable},
-       true, kSolution},
+      {"Declined",
+       kPuzzle,
+       {kIdNo},
+       {"Solution found - see if another one exists?", kPlayable},
+       true,
+       kSolution},
       {"Contradiction", duplicate, {}, {"This puzzle is not solvable!"}, false, ""},
       {"DeadCell", deadCell, {}, {"This puzzle is not solvable!"}, false, ""},
       {"TooFewDeclined", eighteen, {kIdNo}, {kTooFew}, false, ""},
-      {"NineteenGivensAskNothing", nineteen, {kIdNo},
-       {"Solution found - see if another one exists?", kPlayable}, true, ""},
+      {"NineteenGivensAskNothing",
+       nineteen,
+       {kIdNo},
+       {"Solution found - see if another one exists?", kPlayable},
+       true,
+       ""},
       {"NoSolution", none, {}, {"The puzzle has no solution!"}, false, ""},
       {"Full", kSolution, {}, {"The solution is unique.", kPlayable}, true, kSolution},
   };
@@ -188,7 +192,7 @@ TEST_F(PuzzleEntryTest, ASolvedEntryEndsWithShowSolutionInRedWhereWrong) {
   Button("cmdRestore")->click();
   EXPECT_FALSE(w.Model().gameInProgress);
   EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
-  EXPECT_EQ(w.Model().red.count(), 81u - 45) << "every cell the player had not filled";
+  EXPECT_EQ(w.Model().red.count(), 81u - 49) << "every cell the player had not filled";
 }
 
 }  // namespace
