@@ -26,6 +26,11 @@ int CountBits(Mask m) {
   return kByteBits[m & 0xFF] + kByteBits[m >> 8];
 }
 
+// Whether a mask that is not 0 holds one bit (std::has_single_bit counts them, by that call).
+bool OneBit(Mask m) {
+  return (m & (m - 1)) == 0;
+}
+
 // Cells, units and peers of a grid whose boxes are B x B. Units are numbered rows 0..N-1,
 // columns N..2N-1, boxes 2N..3N-1.
 template <int B>
@@ -63,6 +68,13 @@ struct Layout {
   }
 };
 
+// A choice the search splits on: the values of a cell, or the places of a value in a unit.
+struct Branch {
+  int cell = -1;  // when unit is -1: try each candidate of this cell
+  int unit = -1;  // else: try value in each cell of this unit that can hold it
+  Mask value = 0;
+};
+
 // One node of the search. An open cell holds its candidates; a filled cell holds no candidate
 // and its value, which its units record as placed.
 template <int B>
@@ -89,6 +101,18 @@ class Board {
     return Propagate();
   }
 
+  // Applies locked candidates and singles until neither changes anything. False on a
+  // contradiction.
+  bool Reduce() {
+    for (;;) {
+      bool progress = false;
+      if (!ReduceLockedCandidates(progress)) return false;
+      if (!progress) return true;
+      if (!Propagate()) return false;
+      if (Solved()) return true;
+    }
+  }
+
   // Places bit at the open cell t and everything that follows from it by singles. False on a
   // contradiction (the board is then half-updated and must be dropped).
   bool Assign(int t, Mask bit) {
@@ -98,20 +122,36 @@ class Board {
 
   bool Solved() const { return open_ == 0; }
 
-  // The open cell with the fewest candidates; the first one with two ends the scan.
-  int BranchCell() const {
-    int best = -1;
+  // What to try next: the values of the open cell with the fewest candidates, unless that is
+  // more than two and some value has only two places left in a unit; then those two places.
+  // Either way the search splits into the fewest branches it can see, which keeps it from
+  // wandering deep into a wrong guess on a Super grid with few givens.
+  Branch ChooseBranch() const {
+    Branch branch;
     int fewest = L::N + 1;
     for (int t = 0; t < L::C; ++t) {
       if (cand_[t] == 0) continue;
       const int n = CountBits(cand_[t]);
       if (n < fewest) {
         fewest = n;
-        best = t;
-        if (n == 2) break;
+        branch.cell = t;
+        if (n == 2) return branch;
       }
     }
-    return best;
+    for (int u = 0; u < L::kUnits; ++u) {
+      unsigned once = 0, twice = 0, thrice = 0;
+      for (const int t : kLayout.unitCells[u]) {
+        thrice |= twice & cand_[t];
+        twice |= once & cand_[t];
+        once |= cand_[t];
+      }
+      if (const unsigned two = twice & ~thrice; two != 0) {
+        branch.unit = u;
+        branch.value = static_cast<Mask>(two & -two);
+        return branch;
+      }
+    }
+    return branch;
   }
 
   Mask Candidates(int t) const { return cand_[t]; }
@@ -139,7 +179,7 @@ class Board {
       cand_[p] = static_cast<Mask>(cand_[p] & ~bit);
       dirty_ |= kLayout.cellUnitBits[p];
       if (cand_[p] == 0) return false;
-      if (std::has_single_bit(cand_[p])) queue_[queued_++] = static_cast<uint8_t>(p);
+      if (OneBit(cand_[p])) queue_[queued_++] = static_cast<uint8_t>(p);
     }
     return true;
   }
@@ -183,6 +223,61 @@ class Board {
     return true;
   }
 
+  // Takes the values of mask from the open cell t. False when none is left.
+  bool Eliminate(int t, Mask mask, bool& progress) {
+    if ((cand_[t] & mask) == 0) return true;
+    cand_[t] = static_cast<Mask>(cand_[t] & ~mask);
+    dirty_ |= kLayout.cellUnitBits[t];
+    progress = true;
+    if (cand_[t] == 0) return false;
+    if (OneBit(cand_[t])) queue_[queued_++] = static_cast<uint8_t>(t);
+    return true;
+  }
+
+  // Locked candidates: a value whose places in a box all lie in one row (column) leaves the
+  // rest of that row (column), and a value whose places in a row (column) all lie in one box
+  // leaves the rest of that box. Works from the candidates of each line's segment in a box.
+  bool ReduceLockedCandidates(bool& progress) {
+    constexpr int N = L::N;
+    // seg[line][k]: candidates of the B cells where row (line < N) or column (line - N) meets
+    // the k-th box along it.
+    std::array<std::array<Mask, B>, 2 * N> seg{};
+    for (int t = 0; t < L::C; ++t) {
+      seg[L::Row(t)][L::Col(t) / B] |= cand_[t];
+      seg[N + L::Col(t)][L::Row(t) / B] |= cand_[t];
+    }
+    for (int line = 0; line < 2 * N; ++line) {
+      const bool isRow = line < N;
+      const int index = isRow ? line : line - N;  // the row's or column's number
+      for (int k = 0; k < B; ++k) {
+        // The box where this line meets its k-th box, and the line's position inside it.
+        const int box = isRow ? index / B * B + k : k * B + index / B;
+        const int within = index % B;
+        Mask otherBoxes = 0, otherLines = 0;
+        for (int j = 0; j < B; ++j) {
+          if (j != k) otherBoxes |= seg[line][j];
+          const int sibling = line - within + j;  // the line beside it through the same box
+          if (j != within) otherLines |= seg[sibling][k];
+        }
+        // Only in this box along the line: leave the box's other lines. Only on this line
+        // within the box: leave the line's other boxes. Most of the time there is nothing
+        // to take, which the segments tell without visiting a cell.
+        const Mask claimed = static_cast<Mask>(seg[line][k] & ~otherBoxes & otherLines);
+        const Mask pointed = static_cast<Mask>(seg[line][k] & ~otherLines & otherBoxes);
+        if ((claimed | pointed) == 0) continue;
+        for (const int t : kLayout.unitCells[2 * N + box]) {
+          const bool onLine = isRow ? L::Row(t) == index : L::Col(t) == index;
+          if (!onLine && !Eliminate(t, claimed, progress)) return false;
+        }
+        for (const int t : kLayout.unitCells[line]) {
+          const bool inBox = L::Box(t) == box;
+          if (!inBox && !Eliminate(t, pointed, progress)) return false;
+        }
+      }
+    }
+    return true;
+  }
+
   bool Propagate() {
     for (;;) {
       if (!PlaceNakedSingles()) return false;
@@ -217,20 +312,33 @@ class Counter {
  private:
   // True when the search is over (limit reached or stopped).
   bool Search(int depth) {
-    const Board<B>& board = stack_[depth];
+    Board<B>& board = stack_[depth];
+    if (!board.Solved()) {
+      if (++nodes_ % kStopPollNodes == 0 && stop_ && stop_()) {
+        result_.stopped = true;
+        return true;
+      }
+      if (!board.Reduce()) return false;
+    }
     if (board.Solved()) {
       result_.solutions.push_back(board.ToGrid());
       return ++result_.count >= limit_;
     }
-    if (++nodes_ % kStopPollNodes == 0 && stop_ && stop_()) {
-      result_.stopped = true;
-      return true;
-    }
-    const int t = board.BranchCell();
-    for (Mask rest = board.Candidates(t); rest != 0; rest &= static_cast<Mask>(rest - 1)) {
+    const Branch branch = board.ChooseBranch();
+    const auto tryValue = [&](int t, Mask bit) {
       Board<B>& next = stack_[depth + 1];
       next = board;
-      if (next.Assign(t, static_cast<Mask>(rest & -rest)) && Search(depth + 1)) return true;
+      return next.Assign(t, bit) && Search(depth + 1);
+    };
+    if (branch.unit < 0) {
+      for (Mask rest = board.Candidates(branch.cell); rest != 0;
+           rest &= static_cast<Mask>(rest - 1)) {
+        if (tryValue(branch.cell, static_cast<Mask>(rest & -rest))) return true;
+      }
+    } else {
+      for (const int t : Board<B>::kLayout.unitCells[branch.unit]) {
+        if ((board.Candidates(t) & branch.value) && tryValue(t, branch.value)) return true;
+      }
     }
     return false;
   }
