@@ -1,3 +1,7 @@
+// The counter: one candidate mask per cell; after every placement naked and hidden singles are
+// propagated, and before every branch locked candidates too. The search splits on the fewest
+// alternatives it sees (a cell's candidates or a value's two places in a unit), in tries of
+// growing node budgets whose orders differ (see Counter).
 #include "engine/solution_counter.h"
 
 #include <algorithm>
@@ -5,6 +9,8 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace cw {
 namespace {
@@ -75,6 +81,14 @@ struct Branch {
   Mask value = 0;
 };
 
+// Where one try of the search starts its scans and its values: equal choices fall differently in
+// every try. The first try starts everything at 0.
+struct TryOrder {
+  int cell = 0;
+  int unit = 0;
+  int value = 0;  // candidates from this value's bit upwards, then the lower ones
+};
+
 // One node of the search. An open cell holds its candidates; a filled cell holds no candidate
 // and its value, which its units record as placed.
 template <int B>
@@ -126,10 +140,12 @@ class Board {
   // more than two and some value has only two places left in a unit; then those two places.
   // Either way the search splits into the fewest branches it can see, which keeps it from
   // wandering deep into a wrong guess on a Super grid with few givens.
-  Branch ChooseBranch() const {
+  // The scans start at order's cell and unit, so that equal choices fall differently.
+  Branch ChooseBranch(const TryOrder& order) const {
     Branch branch;
     int fewest = L::N + 1;
-    for (int t = 0; t < L::C; ++t) {
+    for (int i = 0; i < L::C; ++i) {
+      const int t = (i + order.cell) % L::C;
       if (cand_[t] == 0) continue;
       const int n = CountBits(cand_[t]);
       if (n < fewest) {
@@ -138,7 +154,8 @@ class Board {
         if (n == 2) return branch;
       }
     }
-    for (int u = 0; u < L::kUnits; ++u) {
+    for (int i = 0; i < L::kUnits; ++i) {
+      const int u = (i + order.unit) % L::kUnits;
       unsigned once = 0, twice = 0, thrice = 0;
       for (const int t : kLayout.unitCells[u]) {
         thrice |= twice & cand_[t];
@@ -153,6 +170,9 @@ class Board {
     }
     return branch;
   }
+
+  // A key telling filled boards apart.
+  std::string Key() const { return std::string(value_.begin(), value_.end()); }
 
   Mask Candidates(int t) const { return cand_[t]; }
 
@@ -297,55 +317,104 @@ class Board {
   uint64_t dirty_ = 0;  // units to look at for hidden singles
 };
 
-// Depth-first search over the boards, branching on the cell with the fewest candidates and its
-// values in ascending order.
+// Depth-first search over the boards, in tries. Each try has a budget of nodes without a new
+// solution, twice the last one's; a try that runs out is abandoned and the next starts afresh in
+// another order, keeping the solutions found. A wrong guess near the root can hide every solution
+// behind a huge subtree, and another order usually avoids it; a try that ends within its budget
+// has seen the whole tree, so its answer is exact. Everything is deterministic.
 template <int B>
 class Counter {
  public:
   Counter(int limit, const std::function<bool()>& stop) : limit_(limit), stop_(stop) {}
 
   SolveResult Run(const Grid& puzzle) {
-    if (stack_[0].Start(puzzle)) Search(0);
+    Board<B> root;
+    if (!root.Start(puzzle)) return {};
+    for (int attempt = 0;; ++attempt) {
+      budget_ = kTryNodesUnit * Luby(attempt + 1);
+      nodesWithoutSolution_ = 0;
+      order_ = OrderOfTry(attempt);
+      stack_[0] = root;
+      if (Search(0) != Outcome::kOutOfBudget) break;
+    }
     return std::move(result_);
   }
 
  private:
-  // True when the search is over (limit reached or stopped).
-  bool Search(int depth) {
+  // Classic trees are small and rarely need a second try; Super's long tails are cut best by
+  // short ones.
+  static constexpr int64_t kTryNodesUnit = B == 3 ? 1024 : 256;
+
+  // The i-th term (from 1) of 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ...: mostly short
+  // tries, now and then one twice as long as any before. Whatever the best try length for a
+  // grid, this sequence wastes only a logarithmic factor over it.
+  static int64_t Luby(int64_t i) {
+    for (;;) {
+      int64_t k = 1;
+      while ((int64_t{1} << k) - 1 < i) ++k;
+      if ((int64_t{1} << k) - 1 == i) return int64_t{1} << (k - 1);
+      i -= (int64_t{1} << (k - 1)) - 1;
+    }
+  }
+
+  enum class Outcome { kGoOn, kDone, kOutOfBudget };
+
+  static TryOrder OrderOfTry(int attempt) {
+    if (attempt == 0) return {};
+    // Steps prime to the cell, unit and value counts visit every start in turn.
+    return {attempt * 37 % Layout<B>::C, attempt * 7 % Layout<B>::kUnits,
+            attempt * 5 % Layout<B>::N};
+  }
+
+  // kDone when the limit is reached or the caller stopped the search.
+  Outcome Search(int depth) {
     Board<B>& board = stack_[depth];
     if (!board.Solved()) {
       if (++nodes_ % kStopPollNodes == 0 && stop_ && stop_()) {
         result_.stopped = true;
-        return true;
+        return Outcome::kDone;
       }
-      if (!board.Reduce()) return false;
+      if (++nodesWithoutSolution_ > budget_) return Outcome::kOutOfBudget;
+      if (!board.Reduce()) return Outcome::kGoOn;
     }
     if (board.Solved()) {
+      if (!seen_.insert(board.Key()).second) return Outcome::kGoOn;
+      nodesWithoutSolution_ = 0;
       result_.solutions.push_back(board.ToGrid());
-      return ++result_.count >= limit_;
+      return ++result_.count >= limit_ ? Outcome::kDone : Outcome::kGoOn;
     }
-    const Branch branch = board.ChooseBranch();
+    const Branch branch = board.ChooseBranch(order_);
     const auto tryValue = [&](int t, Mask bit) {
       Board<B>& next = stack_[depth + 1];
       next = board;
-      return next.Assign(t, bit) && Search(depth + 1);
+      return next.Assign(t, bit) ? Search(depth + 1) : Outcome::kGoOn;
     };
     if (branch.unit < 0) {
-      for (Mask rest = board.Candidates(branch.cell); rest != 0;
-           rest &= static_cast<Mask>(rest - 1)) {
-        if (tryValue(branch.cell, static_cast<Mask>(rest & -rest))) return true;
+      const Mask all = board.Candidates(branch.cell);
+      const Mask low = static_cast<Mask>(all & ((1u << order_.value) - 1));
+      for (const Mask part : {static_cast<Mask>(all & ~low), low}) {
+        for (Mask rest = part; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
+          const Outcome o = tryValue(branch.cell, static_cast<Mask>(rest & -rest));
+          if (o != Outcome::kGoOn) return o;
+        }
       }
     } else {
       for (const int t : Board<B>::kLayout.unitCells[branch.unit]) {
-        if ((board.Candidates(t) & branch.value) && tryValue(t, branch.value)) return true;
+        if ((board.Candidates(t) & branch.value) == 0) continue;
+        const Outcome o = tryValue(t, branch.value);
+        if (o != Outcome::kGoOn) return o;
       }
     }
-    return false;
+    return Outcome::kGoOn;
   }
 
   int limit_;
   const std::function<bool()>& stop_;
   int64_t nodes_ = 0;
+  int64_t nodesWithoutSolution_ = 0;
+  int64_t budget_ = 0;
+  TryOrder order_;
+  std::set<std::string> seen_;  // the solutions found so far, over all tries
   SolveResult result_;
   // One board per level (each branch places at least one value), left uninitialised: a level's
   // board is written before it is read, and most searches use few levels.
