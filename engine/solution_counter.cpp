@@ -256,42 +256,64 @@ class Board {
 
   // Locked candidates: a value whose places in a box all lie in one row (column) leaves the
   // rest of that row (column), and a value whose places in a row (column) all lie in one box
-  // leaves the rest of that box. Works from the candidates of each line's segment in a box.
+  // leaves the rest of that box. Works from the candidates of each line's segment in a box;
+  // most of the time they show that there is nothing to take without visiting a cell.
   bool ReduceLockedCandidates(bool& progress) {
     constexpr int N = L::N;
-    // seg[line][k]: candidates of the B cells where row (line < N) or column (line - N) meets
-    // the k-th box along it.
+    // Lines are the rows 0..N-1, then the columns N..2N-1; B lines side by side form a group
+    // (a band of rows or a stack of columns). seg[line][k]: candidates of the B cells where the
+    // line crosses the k-th box along it.
     std::array<std::array<Mask, B>, 2 * N> seg{};
-    for (int t = 0; t < L::C; ++t) {
-      seg[L::Row(t)][L::Col(t) / B] |= cand_[t];
-      seg[N + L::Col(t)][L::Row(t) / B] |= cand_[t];
+    for (int r = 0; r < N; ++r) {
+      for (int c = 0; c < N; ++c) {
+        const Mask m = cand_[r * N + c];
+        seg[r][c / B] |= m;
+        seg[N + c][r / B] |= m;
+      }
+    }
+    // lineAlone[line]: values of the line inside one box only. boxAlone[group][k]: values of the
+    // group's k-th box on one of its lines only.
+    std::array<unsigned, 2 * N> lineAlone{};
+    std::array<std::array<unsigned, B>, 2 * B> boxAlone{};
+    for (int line = 0; line < 2 * N; ++line) {
+      unsigned once = 0, twice = 0;
+      for (const Mask m : seg[line]) {
+        twice |= once & m;
+        once |= m;
+      }
+      lineAlone[line] = once & ~twice;
+    }
+    for (int group = 0; group < 2 * B; ++group) {
+      for (int k = 0; k < B; ++k) {
+        unsigned once = 0, twice = 0;
+        for (int i = 0; i < B; ++i) {
+          const Mask m = seg[group * B + i][k];
+          twice |= once & m;
+          once |= m;
+        }
+        boxAlone[group][k] = once & ~twice;
+      }
     }
     for (int line = 0; line < 2 * N; ++line) {
-      const bool isRow = line < N;
-      const int index = isRow ? line : line - N;  // the row's or column's number
+      const int group = line / B;
       for (int k = 0; k < B; ++k) {
-        // The box where this line meets its k-th box, and the line's position inside it.
-        const int box = isRow ? index / B * B + k : k * B + index / B;
-        const int within = index % B;
-        Mask otherBoxes = 0, otherLines = 0;
-        for (int j = 0; j < B; ++j) {
-          if (j != k) otherBoxes |= seg[line][j];
-          const int sibling = line - within + j;  // the line beside it through the same box
-          if (j != within) otherLines |= seg[sibling][k];
-        }
-        // Only in this box along the line: leave the box's other lines. Only on this line
-        // within the box: leave the line's other boxes. Most of the time there is nothing
-        // to take, which the segments tell without visiting a cell.
-        const Mask claimed = static_cast<Mask>(seg[line][k] & ~otherBoxes & otherLines);
-        const Mask pointed = static_cast<Mask>(seg[line][k] & ~otherLines & otherBoxes);
+        // Only in this box along the line, and on other lines of the box too: leave the box's
+        // other lines. Only on this line within the box, and in other boxes of the line too:
+        // leave the line's other boxes.
+        const Mask claimed =
+            static_cast<Mask>(seg[line][k] & lineAlone[line] & ~boxAlone[group][k]);
+        const Mask pointed =
+            static_cast<Mask>(seg[line][k] & boxAlone[group][k] & ~lineAlone[line]);
         if ((claimed | pointed) == 0) continue;
+        const bool isRow = line < N;
+        const int index = isRow ? line : line - N;  // the row's or column's number
+        const int box = isRow ? index / B * B + k : k * B + index / B;
         for (const int t : kLayout.unitCells[2 * N + box]) {
-          const bool onLine = isRow ? L::Row(t) == index : L::Col(t) == index;
+          const bool onLine = (isRow ? L::Row(t) : L::Col(t)) == index;
           if (!onLine && !Eliminate(t, claimed, progress)) return false;
         }
         for (const int t : kLayout.unitCells[line]) {
-          const bool inBox = L::Box(t) == box;
-          if (!inBox && !Eliminate(t, pointed, progress)) return false;
+          if (L::Box(t) != box && !Eliminate(t, pointed, progress)) return false;
         }
       }
     }
@@ -318,7 +340,7 @@ class Board {
 };
 
 // Depth-first search over the boards, in tries. Each try has a budget of nodes without a new
-// solution, twice the last one's; a try that runs out is abandoned and the next starts afresh in
+// solution (see Luby); a try that runs out is abandoned and the next starts afresh in
 // another order, keeping the solutions found. A wrong guess near the root can hide every solution
 // behind a huge subtree, and another order usually avoids it; a try that ends within its budget
 // has seen the whole tree, so its answer is exact. Everything is deterministic.
