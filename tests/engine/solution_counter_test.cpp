@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <set>
 #include <string>
+
+#include "case_name.h"
 
 namespace cw {
 namespace {
@@ -82,6 +85,11 @@ struct CountCase {
   int count;
 };
 
+// Names the case in test listings instead of a dump of its bytes.
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CountSolutionsCase : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountSolutionsCase, CountsUpToTheLimit) {
@@ -134,12 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"Super value above the size", With(Grid(16), 17, 17), 2, 0},
         CountCase{"neither Classic nor Super", Grid(4), 2, 0},
         CountCase{"limit below one counts as one", Grid(9), 0, 1}),
-    [](const ::testing::TestParamInfo<CountCase>& p) {
-      std::string name = p.param.name;
-      for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    [](const ::testing::TestParamInfo<CountCase>& p) { return test::CaseName(p.param.name); });
 
 TEST(CountSolutions, KeepsTheOnlySolution) {
   const SolveResult result = CountSolutions(Parse(kUnique), 2);
