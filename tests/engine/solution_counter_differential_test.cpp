@@ -10,7 +10,7 @@
 #include "case_name.h"
 #include "engine/engine.h"
 #include "engine/solution_counter.h"
-#include "scripted_host.h"
+#include "grid_printer.h"
 
 namespace cw {
 namespace {
@@ -20,18 +20,25 @@ struct Answer {
   Grid solution;  // the only solution when count is 1
 };
 
-// The engine's search in solve mode, told yes to every question so that it counts on to the
-// second solution and keeps the last one found in Solution.
+// The engine's search: its count, and where that is one, the solution a stop-at-first search
+// from the same random state reaches.
 Answer EngineAnswer(const Grid& puzzle, int gameType) {
-  test::ScriptedHost host;
-  host.answers.assign(3, kIdYes);
+  SilentHost host;
   Engine engine(host);
   engine.SetGameType(gameType);
   engine.Random.Randomize(0);
-  engine.SolveMode = true;
   Grid work = puzzle;
   engine.CheckAndSolve(work);
-  return {engine.SolutionCount, engine.Solution};
+  const int count = engine.SolutionCount;
+  if (count != 1 || work.EmptyCount() == 0) return {count, work};
+  CandidateSet cands;
+  int emptyCount = 0, smallest = 0;
+  bool found = false;
+  engine.Random.Randomize(0);
+  engine.ComputeCandidates(work, cands, emptyCount, false, smallest);
+  engine.ComputeCandidates(work, cands, emptyCount, true, smallest);
+  engine.SearchSolutions(work, 1, true, cands, emptyCount, found);
+  return {count, work};
 }
 
 void ExpectSameAnswer(const Grid& puzzle, int gameType) {
