@@ -1,5 +1,7 @@
 // The puzzle engine: the grids of the current game and the procedures that make, check and
-// solve puzzles. Plain C++; it talks to the program around it only through EngineHost.
+// solve puzzles. Plain C++; it talks to the program around it only through EngineHost. The
+// program reaches it through two calls, GenerateGame (engine/games.h) and CountSolutions
+// (engine/solution_counter.h); the class itself is for them and for the engine's tests.
 //
 // Invariants:
 //  - GridSize == BoxSize * BoxSize, and both change only with m_GameType (SetGameType).
