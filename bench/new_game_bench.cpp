@@ -18,6 +18,7 @@
 
 #include "bench/timings.h"
 #include "engine/games.h"
+#include "flow/game_course.h"
 #include "flow/main_window.h"
 
 namespace cw::bench {
@@ -49,10 +50,10 @@ std::vector<Ratio>& Ratios() {
 
 // Chooses the type through its menu item, as the player does, and the level.
 void PrepareWindow(MainWindow& window, int gameType) {
-  QAction* item = gameType == kClassic ? window.menus.mnuClassic : window.menus.mnuSuper;
+  QAction* item = window.findChild<QAction*>(gameType == kClassic ? "mnuClassic" : "mnuSuper");
   item->trigger();
-  if (window.engine.m_GameType != gameType) Fail("the window did not switch the puzzle type");
-  window.ChooseLevel(kDevious);
+  if (window.Model().gameType != gameType) Fail("the window did not switch the puzzle type");
+  window.Course().ChooseLevel(kDevious);
   QCoreApplication::processEvents();
 }
 
@@ -74,7 +75,7 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
   for (auto _ : state) {
     const int n = number++;
     const auto timeWindow = [&] {
-      inWindow.push_back(CpuSecondsOf([&] { window.NewGame(n); }));
+      inWindow.push_back(CpuSecondsOf([&] { window.Course().NewGame(n); }));
       // What the event loop does next: paint the new game.
       shown.push_back(CpuSecondsOf([] { QCoreApplication::processEvents(); }));
       std::this_thread::sleep_for(kIdle);
@@ -90,7 +91,7 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
       timeEngine();
       timeWindow();
     }
-    if (window.engine.GameNumber != n || !(window.engine.Puzzle == game->puzzle))
+    if (window.Model().gameNumber != n || !(window.Model().puzzle == game->puzzle))
       Fail(label + ": game " + std::to_string(n) + " differs between the window and the engine");
     state.SetIterationTime(inWindow.back());
   }

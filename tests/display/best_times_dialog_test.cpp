@@ -1,4 +1,4 @@
-#include "play/best_times_dialog.h"
+#include "display/best_times_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ class BestTimesDialogTest : public ::testing::Test {
   }
 
   BestTimesTable table;
-  PlayState state;
+  FinishedGame state;
   std::vector<ui::MessagePrompt> prompts;
   int answer = 6;
 };

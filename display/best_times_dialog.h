@@ -6,7 +6,7 @@
 #include <array>
 
 #include "play/best_times.h"
-#include "play/play_state.h"
+#include "play/best_times_logic.h"
 
 class QFrame;
 class QLabel;
@@ -27,7 +27,7 @@ class BestTimesDialog : public QDialog {
   // Opens on the tables of gameType at currentLevel. When state.FinishTime holds a result it
   // is shown and, if it qualifies, entered (see EnterFinishTime); the name typed afterwards is
   // stored in table on every change. table and state must outlive the dialog.
-  BestTimesDialog(BestTimesTable& table, PlayState& state, int gameType, int currentLevel,
+  BestTimesDialog(BestTimesTable& table, FinishedGame& state, int gameType, int currentLevel,
                   QWidget* owner = nullptr);
 
   int TableType() const { return tableType_; }
@@ -42,7 +42,7 @@ class BestTimesDialog : public QDialog {
  private:
   void BuildTablePanel();
   void BuildYourTimePanel();
-  void ShowYourTime(PlayState& state);
+  void ShowYourTime(FinishedGame& state);
   void ShowTable();
   void ArrangeControls();
   void ResetTimes();

@@ -1,6 +1,6 @@
 // The values kept between runs: defaults, a full round trip, and values the program never
 // writes.
-#include "flow/settings_store.h"
+#include "flow/saved_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "flow/settings_store.h"
+#include "flow/saved_settings.h"
 
 #include <optional>
 

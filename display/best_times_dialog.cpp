@@ -1,4 +1,4 @@
-#include "play/best_times_dialog.h"
+#include "display/best_times_dialog.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "engine/grid.h"
-#include "engine/host.h"
 #include "play/best_times_logic.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
@@ -33,6 +32,20 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {})
   label->setTextFormat(Qt::PlainText);  // names are shown as typed, never as markup
   return label;
 }
+
+// A one-line label that ends a text too long for it with an ellipsis, never cutting a letter.
+class ElidedLabel : public QLabel {
+ public:
+  explicit ElidedLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    painter.drawText(area, static_cast<int>(alignment()), shown);
+  }
+};
 
 QFrame* NewPanel(QWidget* parent, const char* name) {
   auto* panel = new QFrame(parent);
@@ -57,7 +70,7 @@ int PanelHeight(const QWidget* panel, int width) {
 
 }  // namespace
 
-BestTimesDialog::BestTimesDialog(BestTimesTable& table, PlayState& state, int gameType,
+BestTimesDialog::BestTimesDialog(BestTimesTable& table, FinishedGame& state, int gameType,
                                  int currentLevel, QWidget* owner)
     : QDialog(owner),
       table_(table),
@@ -115,8 +128,9 @@ void BestTimesDialog::BuildTablePanel() {
   for (int place = 0; place < kPlaces; ++place) {
     QLabel* placeLabel =
         NewLabel(picBestTimes_, QString("lblPlace%1").arg(place), kPlaceNames[place]);
-    lblName_[place] = NewLabel(picBestTimes_, QString("lblName%1").arg(place));
-    // Long names are cut at the panel's edge instead of widening the dialog.
+    // Long names end in an ellipsis at the panel's edge instead of widening the dialog.
+    lblName_[place] = new ElidedLabel(picBestTimes_);
+    lblName_[place]->setObjectName(QString("lblName%1").arg(place));
     lblName_[place]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblTime_[place] = NewLabel(picBestTimes_, QString("lblTime%1").arg(place));
     lblTime_[place]->setFont(fixed);
@@ -153,7 +167,7 @@ void BestTimesDialog::BuildYourTimePanel() {
   grid->addWidget(txtName_, 3, 0, 1, 2);
 }
 
-void BestTimesDialog::ShowYourTime(PlayState& state) {
+void BestTimesDialog::ShowYourTime(FinishedGame& state) {
   if (state.FinishTime == 0) {
     picYourTime_->hide();
     return;
@@ -163,6 +177,8 @@ void BestTimesDialog::ShowYourTime(PlayState& state) {
   const FinishOutcome outcome = EnterFinishTime(table_, state, tableType_, currentLevel_);
   lblYourTimeHeading_->setText(QString::fromStdString(outcome.Heading));
   lblSubHeading_->setText(QString::fromStdString(outcome.SubHeading));
+  // A time that did not qualify has nothing to say below it: no empty line.
+  lblSubHeading_->setVisible(!outcome.SubHeading.empty());
   newPlace_ = outcome.NewPlace;
   if (newPlace_ < 0) {
     txtName_->hide();
