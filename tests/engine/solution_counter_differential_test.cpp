@@ -113,6 +113,10 @@ struct SetCase {
   int stride;  // a sample keeps the test within seconds; the engine's search is slow on some
 };
 
+void PrintTo(const SetCase& c, std::ostream* os) {
+  *os << c.set << ", every " << c.stride << "th puzzle";
+}
+
 class PublicSet : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(PublicSet, AgreesWithTheEngineSearch) {
@@ -147,6 +151,10 @@ struct GeneratedCase {
   int firstNumber;
   int games;
 };
+
+void PrintTo(const GeneratedCase& c, std::ostream* os) {
+  *os << "games " << c.firstNumber << " to " << c.firstNumber + c.games - 1;
+}
 
 class GeneratedPuzzles : public ::testing::TestWithParam<GeneratedCase> {};
 

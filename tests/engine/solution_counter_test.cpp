@@ -71,6 +71,10 @@ struct CountCase {
   int count;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.name << ", limit " << c.limit;
+}
+
 class CountSolutionsCase : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountSolutionsCase, CountsUpToTheLimit) {
