@@ -38,7 +38,7 @@ class Engine {
   int m_GameType = kClassic;
   int GridSize = 9;
   int BoxSize = 3;
-  Grid Solution, Puzzle, Board;
+  Grid Solution, Puzzle;
   Grid CandidateCount;  // number of values still possible in each cell
   int SelectedLevel = 0;
   int CurrentLevel = 0;
@@ -98,8 +98,6 @@ class Engine {
   // its value is above 0 and plainBackground is false.
   void ShowGrid(const Grid& grid, bool showVal, bool colourCell, bool plainBackground,
                 bool showDiff);
-  // Blanks every cell: empty text, black, white background.
-  void ClearGrid();
 
  private:
   EngineHost& host_;
