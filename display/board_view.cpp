@@ -166,12 +166,17 @@ void BoardView::paintEvent(QPaintEvent* event) {
   }
 
   const QColor lines = ui::ToQColor(settings_.GridColour);
-  const int extent = ui::ToPixels(geometry_.extent);
   for (int i = 0; i <= geometry_.b; ++i) {
-    const int at = ui::ToPixels(geometry_.lineAt[i]);
-    painter.fillRect(QRect(QPoint(at - 1, 0), QPoint(at, extent)), lines);
-    painter.fillRect(QRect(QPoint(0, at - 1), QPoint(extent, at)), lines);
+    painter.fillRect(BoxLine(i, Qt::Vertical), lines);
+    painter.fillRect(BoxLine(i, Qt::Horizontal), lines);
   }
+}
+
+QRect BoardView::BoxLine(int i, Qt::Orientation orientation) const {
+  const int at = ui::ToPixels(geometry_.lineAt[i]);
+  const int extent = ui::ToPixels(geometry_.extent);
+  return orientation == Qt::Vertical ? QRect(QPoint(at - 1, 0), QPoint(at, extent))
+                                     : QRect(QPoint(0, at - 1), QPoint(extent, at));
 }
 
 void BoardView::PaintCell(QPainter& painter, int t, const CellLook& look) const {
@@ -208,6 +213,9 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
       }
     }
   }
+  // The box lines lie above the cells: a press on one reaches no cell.
+  for (int i = 0; i <= geometry_.b; ++i)
+    if (BoxLine(i, Qt::Vertical).contains(at) || BoxLine(i, Qt::Horizontal).contains(at)) return;
   for (int t = 0; t < n * n; ++t) {
     if (CellRect(t).contains(at)) {
       emit CellPressed(t, event->button());

@@ -47,6 +47,9 @@ class BoardView : public QWidget {
   // The text cell t shows: its value's symbol, "?" under test, "" when empty.
   QString CellText(int t) const;
   bool MarkShown(int k) const;
+  // The fonts of the cell digits and of the candidate marks.
+  QFont DigitFont() const;
+  QFont MarkFont() const;
 
  signals:
   // A mouse button pressed on cell t, or on the visible candidate mark k.
@@ -66,8 +69,8 @@ class BoardView : public QWidget {
     bool operator==(const CellLook&) const = default;
   };
   CellLook LookOf(int t) const;
-  QFont DigitFont() const;
-  QFont MarkFont() const;
+  // Pixels of box line i (0..b), down the board (vertical) or across it.
+  QRect BoxLine(int i, Qt::Orientation orientation) const;
   void PaintCell(QPainter& painter, int t, const CellLook& look) const;
   void PaintCover(QPainter& painter) const;
   void Touch(const QRect& pixels);

@@ -125,6 +125,10 @@ void GameCourse::EnableCommands(bool busy) {
   if (!busy) tmrShowTime_->SetEnabled(game_.Model().gameInProgress && !game_.Model().paused);
 }
 
+bool GameCourse::ClockRunning() const {
+  return tmrShowTime_->Enabled();
+}
+
 // Makes the window match the model's pause: the cover, the button's caption and the clock.
 void GameCourse::ApplyPause() {
   const bool paused = game_.Model().paused;

@@ -57,6 +57,8 @@ class GameCourse : public QObject, public EngineHost {
   // changed; ShowState leaves the game label as it is.
   void ShowModel();
   void ShowState();
+  // The clock runs: the title shows the time played, tick by tick.
+  bool ClockRunning() const;
   // Work still running winds up without finishing: the window is closing.
   void Close() { closing_ = true; }
   // The player pressed Escape: long work in progress stops, and what was there before stays.

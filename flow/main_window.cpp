@@ -65,6 +65,10 @@ void MainWindow::Load(const QString& commandLine) {
     int level = 0;
     GetSettings(store, level, bestTimes_->Table(), display_);
     course_->ChooseLevel(level);
+    // Until the first game, the board's level is the one chosen: Best Times opens on it.
+    GameModel empty = EmptyModel(kClassic);
+    empty.level = level;
+    game_.Install(std::move(empty));
   }
   show();
   repaint();
