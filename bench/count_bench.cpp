@@ -16,7 +16,7 @@
 namespace cw::bench {
 namespace {
 
-constexpr int kSuperSolutions = 20;  // solved grids the Super cases are cut from
+constexpr int kSuperSolutions = 50;  // solved grids the Super cases are cut from
 constexpr int kFewestKept = 40;
 constexpr int kMostKept = 120;
 constexpr int kKeptStep = 10;
@@ -44,8 +44,9 @@ void CountPasses(benchmark::State& state, const std::vector<Grid>& puzzles) {
   for (auto _ : state) {
     for (const Grid& puzzle : puzzles) benchmark::DoNotOptimize(CountSolutions(puzzle, 2).count);
   }
-  state.counters["us_per_puzzle"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * puzzles.size()) / 1e6,
+  // CPU seconds per puzzle, shown with an SI prefix (u for microseconds).
+  state.counters["per_puzzle"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * puzzles.size()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 

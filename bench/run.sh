@@ -64,6 +64,13 @@ awk '
     for (i = 1; i <= n; i++)
       row("CheckAndSolve " set[i] " mean us vs qqwing", mean["solve_us/" set[i]],
           qq["solve_us/" set[i]], "ratio <= 0.333")
+    split("3.3 8.7 78.7", tdoku, " ")  # tdoku on this machine, us per puzzle
+    for (i = 1; i <= n; i++) {
+      row("CountSolutions " set[i] " mean us vs qqwing", mean["count_us/" set[i]],
+          qq["solve_us/" set[i]], "ratio <= 0.1")
+      row("CountSolutions " set[i] " mean us vs tdoku", mean["count_us/" set[i]], tdoku[i],
+          "ratio <= 3 (stretch)")
+    }
     row("classic Devious median ms vs qqwing any", median["generate_ms/classic/4"],
         qq["generate_ms/any"], "")
     row("classic Devious median ms vs qqwing expert", median["generate_ms/classic/4"],

@@ -1,3 +1,7 @@
+// The counter: one candidate mask per cell; after every placement naked and hidden singles are
+// propagated, and before every branch locked candidates too. The search splits on the fewest
+// alternatives it sees (a cell's candidates or a value's two places in a unit), in tries of
+// growing node budgets whose orders differ (see Counter).
 #include "engine/solution_counter.h"
 
 #include <algorithm>
@@ -5,6 +9,8 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace cw {
 namespace {
@@ -24,6 +30,11 @@ constexpr std::array<uint8_t, 256> kByteBits = [] {
 
 int CountBits(Mask m) {
   return kByteBits[m & 0xFF] + kByteBits[m >> 8];
+}
+
+// Whether a mask that is not 0 holds one bit (std::has_single_bit counts them, by that call).
+bool OneBit(Mask m) {
+  return (m & (m - 1)) == 0;
 }
 
 // Cells, units and peers of a grid whose boxes are B x B. Units are numbered rows 0..N-1,
@@ -63,6 +74,21 @@ struct Layout {
   }
 };
 
+// A choice the search splits on: the values of a cell, or the places of a value in a unit.
+struct Branch {
+  int cell = -1;  // when unit is -1: try each candidate of this cell
+  int unit = -1;  // else: try value in each cell of this unit that can hold it
+  Mask value = 0;
+};
+
+// Where one try of the search starts its scans and its values: equal choices fall differently in
+// every try. The first try starts everything at 0.
+struct TryOrder {
+  int cell = 0;
+  int unit = 0;
+  int value = 0;  // candidates from this value's bit upwards, then the lower ones
+};
+
 // One node of the search. An open cell holds its candidates; a filled cell holds no candidate
 // and its value, which its units record as placed.
 template <int B>
@@ -89,6 +115,18 @@ class Board {
     return Propagate();
   }
 
+  // Applies locked candidates and singles until neither changes anything. False on a
+  // contradiction.
+  bool Reduce() {
+    for (;;) {
+      bool progress = false;
+      if (!ReduceLockedCandidates(progress)) return false;
+      if (!progress) return true;
+      if (!Propagate()) return false;
+      if (Solved()) return true;
+    }
+  }
+
   // Places bit at the open cell t and everything that follows from it by singles. False on a
   // contradiction (the board is then half-updated and must be dropped).
   bool Assign(int t, Mask bit) {
@@ -98,21 +136,43 @@ class Board {
 
   bool Solved() const { return open_ == 0; }
 
-  // The open cell with the fewest candidates; the first one with two ends the scan.
-  int BranchCell() const {
-    int best = -1;
+  // What to try next: the values of the open cell with the fewest candidates, unless that is
+  // more than two and some value has only two places left in a unit; then those two places.
+  // Either way the search splits into the fewest branches it can see, which keeps it from
+  // wandering deep into a wrong guess on a Super grid with few givens.
+  // The scans start at order's cell and unit, so that equal choices fall differently.
+  Branch ChooseBranch(const TryOrder& order) const {
+    Branch branch;
     int fewest = L::N + 1;
-    for (int t = 0; t < L::C; ++t) {
+    for (int i = 0; i < L::C; ++i) {
+      const int t = (i + order.cell) % L::C;
       if (cand_[t] == 0) continue;
       const int n = CountBits(cand_[t]);
       if (n < fewest) {
         fewest = n;
-        best = t;
-        if (n == 2) break;
+        branch.cell = t;
+        if (n == 2) return branch;
       }
     }
-    return best;
+    for (int i = 0; i < L::kUnits; ++i) {
+      const int u = (i + order.unit) % L::kUnits;
+      unsigned once = 0, twice = 0, thrice = 0;
+      for (const int t : kLayout.unitCells[u]) {
+        thrice |= twice & cand_[t];
+        twice |= once & cand_[t];
+        once |= cand_[t];
+      }
+      if (const unsigned two = twice & ~thrice; two != 0) {
+        branch.unit = u;
+        branch.value = static_cast<Mask>(two & -two);
+        return branch;
+      }
+    }
+    return branch;
   }
+
+  // A key telling filled boards apart.
+  std::string Key() const { return std::string(value_.begin(), value_.end()); }
 
   Mask Candidates(int t) const { return cand_[t]; }
 
@@ -139,7 +199,7 @@ class Board {
       cand_[p] = static_cast<Mask>(cand_[p] & ~bit);
       dirty_ |= kLayout.cellUnitBits[p];
       if (cand_[p] == 0) return false;
-      if (std::has_single_bit(cand_[p])) queue_[queued_++] = static_cast<uint8_t>(p);
+      if (OneBit(cand_[p])) queue_[queued_++] = static_cast<uint8_t>(p);
     }
     return true;
   }
@@ -183,6 +243,83 @@ class Board {
     return true;
   }
 
+  // Takes the values of mask from the open cell t. False when none is left.
+  bool Eliminate(int t, Mask mask, bool& progress) {
+    if ((cand_[t] & mask) == 0) return true;
+    cand_[t] = static_cast<Mask>(cand_[t] & ~mask);
+    dirty_ |= kLayout.cellUnitBits[t];
+    progress = true;
+    if (cand_[t] == 0) return false;
+    if (OneBit(cand_[t])) queue_[queued_++] = static_cast<uint8_t>(t);
+    return true;
+  }
+
+  // Locked candidates: a value whose places in a box all lie in one row (column) leaves the
+  // rest of that row (column), and a value whose places in a row (column) all lie in one box
+  // leaves the rest of that box. Works from the candidates of each line's segment in a box;
+  // most of the time they show that there is nothing to take without visiting a cell.
+  bool ReduceLockedCandidates(bool& progress) {
+    constexpr int N = L::N;
+    // Lines are the rows 0..N-1, then the columns N..2N-1; B lines side by side form a group
+    // (a band of rows or a stack of columns). seg[line][k]: candidates of the B cells where the
+    // line crosses the k-th box along it.
+    std::array<std::array<Mask, B>, 2 * N> seg{};
+    for (int r = 0; r < N; ++r) {
+      for (int c = 0; c < N; ++c) {
+        const Mask m = cand_[r * N + c];
+        seg[r][c / B] |= m;
+        seg[N + c][r / B] |= m;
+      }
+    }
+    // lineAlone[line]: values of the line inside one box only. boxAlone[group][k]: values of the
+    // group's k-th box on one of its lines only.
+    std::array<unsigned, 2 * N> lineAlone{};
+    std::array<std::array<unsigned, B>, 2 * B> boxAlone{};
+    for (int line = 0; line < 2 * N; ++line) {
+      unsigned once = 0, twice = 0;
+      for (const Mask m : seg[line]) {
+        twice |= once & m;
+        once |= m;
+      }
+      lineAlone[line] = once & ~twice;
+    }
+    for (int group = 0; group < 2 * B; ++group) {
+      for (int k = 0; k < B; ++k) {
+        unsigned once = 0, twice = 0;
+        for (int i = 0; i < B; ++i) {
+          const Mask m = seg[group * B + i][k];
+          twice |= once & m;
+          once |= m;
+        }
+        boxAlone[group][k] = once & ~twice;
+      }
+    }
+    for (int line = 0; line < 2 * N; ++line) {
+      const int group = line / B;
+      for (int k = 0; k < B; ++k) {
+        // Only in this box along the line, and on other lines of the box too: leave the box's
+        // other lines. Only on this line within the box, and in other boxes of the line too:
+        // leave the line's other boxes.
+        const Mask claimed =
+            static_cast<Mask>(seg[line][k] & lineAlone[line] & ~boxAlone[group][k]);
+        const Mask pointed =
+            static_cast<Mask>(seg[line][k] & boxAlone[group][k] & ~lineAlone[line]);
+        if ((claimed | pointed) == 0) continue;
+        const bool isRow = line < N;
+        const int index = isRow ? line : line - N;  // the row's or column's number
+        const int box = isRow ? index / B * B + k : k * B + index / B;
+        for (const int t : kLayout.unitCells[2 * N + box]) {
+          const bool onLine = (isRow ? L::Row(t) : L::Col(t)) == index;
+          if (!onLine && !Eliminate(t, claimed, progress)) return false;
+        }
+        for (const int t : kLayout.unitCells[line]) {
+          if (L::Box(t) != box && !Eliminate(t, pointed, progress)) return false;
+        }
+      }
+    }
+    return true;
+  }
+
   bool Propagate() {
     for (;;) {
       if (!PlaceNakedSingles()) return false;
@@ -202,42 +339,104 @@ class Board {
   uint64_t dirty_ = 0;  // units to look at for hidden singles
 };
 
-// Depth-first search over the boards, branching on the cell with the fewest candidates and its
-// values in ascending order.
+// Depth-first search over the boards, in tries. Each try has a budget of nodes without a new
+// solution (see Luby); a try that runs out is abandoned and the next starts afresh in
+// another order, keeping the solutions found. A wrong guess near the root can hide every solution
+// behind a huge subtree, and another order usually avoids it; a try that ends within its budget
+// has seen the whole tree, so its answer is exact. Everything is deterministic.
 template <int B>
 class Counter {
  public:
   Counter(int limit, const std::function<bool()>& stop) : limit_(limit), stop_(stop) {}
 
   SolveResult Run(const Grid& puzzle) {
-    if (stack_[0].Start(puzzle)) Search(0);
+    Board<B> root;
+    if (!root.Start(puzzle)) return {};
+    for (int attempt = 0;; ++attempt) {
+      budget_ = kTryNodesUnit * Luby(attempt + 1);
+      nodesWithoutSolution_ = 0;
+      order_ = OrderOfTry(attempt);
+      stack_[0] = root;
+      if (Search(0) != Outcome::kOutOfBudget) break;
+    }
     return std::move(result_);
   }
 
  private:
-  // True when the search is over (limit reached or stopped).
-  bool Search(int depth) {
-    const Board<B>& board = stack_[depth];
+  // Classic trees are small and rarely need a second try; Super's long tails are cut best by
+  // short ones.
+  static constexpr int64_t kTryNodesUnit = B == 3 ? 1024 : 256;
+
+  // The i-th term (from 1) of 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ...: mostly short
+  // tries, now and then one twice as long as any before. Whatever the best try length for a
+  // grid, this sequence wastes only a logarithmic factor over it.
+  static int64_t Luby(int64_t i) {
+    for (;;) {
+      int64_t k = 1;
+      while ((int64_t{1} << k) - 1 < i) ++k;
+      if ((int64_t{1} << k) - 1 == i) return int64_t{1} << (k - 1);
+      i -= (int64_t{1} << (k - 1)) - 1;
+    }
+  }
+
+  enum class Outcome { kGoOn, kDone, kOutOfBudget };
+
+  static TryOrder OrderOfTry(int attempt) {
+    if (attempt == 0) return {};
+    // Steps prime to the cell, unit and value counts visit every start in turn.
+    return {attempt * 37 % Layout<B>::C, attempt * 7 % Layout<B>::kUnits,
+            attempt * 5 % Layout<B>::N};
+  }
+
+  // kDone when the limit is reached or the caller stopped the search.
+  Outcome Search(int depth) {
+    Board<B>& board = stack_[depth];
+    if (!board.Solved()) {
+      if (++nodes_ % kStopPollNodes == 0 && stop_ && stop_()) {
+        result_.stopped = true;
+        return Outcome::kDone;
+      }
+      if (++nodesWithoutSolution_ > budget_) return Outcome::kOutOfBudget;
+      if (!board.Reduce()) return Outcome::kGoOn;
+    }
     if (board.Solved()) {
+      if (!seen_.insert(board.Key()).second) return Outcome::kGoOn;
+      nodesWithoutSolution_ = 0;
       result_.solutions.push_back(board.ToGrid());
-      return ++result_.count >= limit_;
+      return ++result_.count >= limit_ ? Outcome::kDone : Outcome::kGoOn;
     }
-    if (++nodes_ % kStopPollNodes == 0 && stop_ && stop_()) {
-      result_.stopped = true;
-      return true;
-    }
-    const int t = board.BranchCell();
-    for (Mask rest = board.Candidates(t); rest != 0; rest &= static_cast<Mask>(rest - 1)) {
+    const Branch branch = board.ChooseBranch(order_);
+    const auto tryValue = [&](int t, Mask bit) {
       Board<B>& next = stack_[depth + 1];
       next = board;
-      if (next.Assign(t, static_cast<Mask>(rest & -rest)) && Search(depth + 1)) return true;
+      return next.Assign(t, bit) ? Search(depth + 1) : Outcome::kGoOn;
+    };
+    if (branch.unit < 0) {
+      const Mask all = board.Candidates(branch.cell);
+      const Mask low = static_cast<Mask>(all & ((1u << order_.value) - 1));
+      for (const Mask part : {static_cast<Mask>(all & ~low), low}) {
+        for (Mask rest = part; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
+          const Outcome o = tryValue(branch.cell, static_cast<Mask>(rest & -rest));
+          if (o != Outcome::kGoOn) return o;
+        }
+      }
+    } else {
+      for (const int t : Board<B>::kLayout.unitCells[branch.unit]) {
+        if ((board.Candidates(t) & branch.value) == 0) continue;
+        const Outcome o = tryValue(t, branch.value);
+        if (o != Outcome::kGoOn) return o;
+      }
     }
-    return false;
+    return Outcome::kGoOn;
   }
 
   int limit_;
   const std::function<bool()>& stop_;
   int64_t nodes_ = 0;
+  int64_t nodesWithoutSolution_ = 0;
+  int64_t budget_ = 0;
+  TryOrder order_;
+  std::set<std::string> seen_;  // the solutions found so far, over all tries
   SolveResult result_;
   // One board per level (each branch places at least one value), left uninitialised: a level's
   // board is written before it is read, and most searches use few levels.

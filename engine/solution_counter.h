@@ -13,6 +13,7 @@
 //    order, whatever was counted before.
 //  - When stopped is false, count is min(limit, number of solutions of the puzzle). When stopped
 //    is true, count and solutions hold what was found before the stop (fewer than limit).
+//  - No state is shared between calls: calls on different threads may run at the same time.
 #pragma once
 
 #include <functional>

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/engine.h"
 #include "engine/solution_counter.h"
 #include "grid_printer.h"
@@ -113,8 +115,9 @@ struct SetCase {
   int stride;  // a sample keeps the test within seconds; the engine's search is slow on some
 };
 
+// Names the case in test listings instead of a dump of its bytes.
 void PrintTo(const SetCase& c, std::ostream* os) {
-  *os << c.set << ", every " << c.stride << "th puzzle";
+  *os << c.set;
 }
 
 class PublicSet : public ::testing::TestWithParam<SetCase> {};
@@ -138,10 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, PublicSet,
                          ::testing::Values(SetCase{"17-clue", 397}, SetCase{"top1465", 7},
                                            SetCase{"forum-hardest-1106", 3}),
                          [](const ::testing::TestParamInfo<SetCase>& p) {
-                           std::string name = p.param.set;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
+                           return test::CaseName(p.param.set);
                          });
 
 struct GeneratedCase {
@@ -153,7 +153,7 @@ struct GeneratedCase {
 };
 
 void PrintTo(const GeneratedCase& c, std::ostream* os) {
-  *os << "games " << c.firstNumber << " to " << c.firstNumber + c.games - 1;
+  *os << c.name;
 }
 
 class GeneratedPuzzles : public ::testing::TestWithParam<GeneratedCase> {};
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GeneratedPuzzles,
                                            GeneratedCase{"Super_Hard", kSuper, 3, 1, 20},
                                            GeneratedCase{"Super_Devious", kSuper, 4, 1, 5}),
                          [](const ::testing::TestParamInfo<GeneratedCase>& p) {
-                           return std::string(p.param.name);
+                           return test::CaseName(p.param.name);
                          });
 
 }  // namespace

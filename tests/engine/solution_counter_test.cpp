@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <set>
 #include <string>
+
+#include "case_name.h"
 
 namespace cw {
 namespace {
@@ -13,6 +16,17 @@ const char* const kUnique =
     "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
 const char* const kSolution =
     "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
+
+// Random givens kept from generated Super solutions (plus a wrong value in the second) on which
+// a plain depth-first search went on for minutes after an early wrong guess.
+const char* const kSuperLongTailSeveral =
+    "...1....8...4.A3E.....4........8..4......E.79...........F........A..C...5............."
+    "..A.6...25DE..F...3..98.6..........0...4....9........06..............................D"
+    "....4..8.9F...........B.......0E..8..2.9..C7.......F...D.......CB........2.........C";
+const char* const kSuperLongTailNone =
+    "..F.13D8....E..7..8A....1.4...35.2E.A.B.3.8D....9..CE7...A0F.8..C.B8.....D35..6....D4C"
+    ".A7.E..0.8F75..8..A2.9......A0D....4..137BAB...E.D.0......3...54A...B...19.5..8.CB...1"
+    "3....F......9..4D..0...E....4.......D.......B...21.......B....D..C8E..C..D...65.....";
 
 Grid Parse(const std::string& text, int gameType = kClassic) {
   Grid g;
@@ -71,8 +85,9 @@ struct CountCase {
   int count;
 };
 
+// Names the case in test listings instead of a dump of its bytes.
 void PrintTo(const CountCase& c, std::ostream* os) {
-  *os << c.name << ", limit " << c.limit;
+  *os << c.name;
 }
 
 class CountSolutionsCase : public ::testing::TestWithParam<CountCase> {};
@@ -109,29 +124,25 @@ Grid SeveralSuper() {
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, CountSolutionsCase,
-    ::testing::Values(CountCase{"unique", Parse(kUnique), 2, 1},
-                      CountCase{"full grid", Parse(kSolution), 2, 1},
-                      CountCase{"full Super grid", SolvedSuper(), 2, 1},
-                      CountCase{"empty grid", Grid(9), 2, 2},
-                      CountCase{"empty Super grid", Grid(16), 2, 2},
-                      CountCase{"empty grid, many kept", Grid(9), 1000, 1000},
-                      CountCase{"several Super", SeveralSuper(), 20, 20},
-                      CountCase{"no solution", NoSolutionPuzzle(), 2, 0},
-                      CountCase{"twice in a row", With(Parse(kUnique), 0, 3), 2, 0},
-                      CountCase{"twice in a column", With(Parse(kUnique), 0, 5), 2, 0},
-                      CountCase{"twice in a box", With(Parse(kUnique), 0, 7), 2, 0},
-                      CountCase{"twice in a full grid", With(Parse(kSolution), 0, 7), 2, 0},
-                      CountCase{"value above the size", With(Parse(kUnique), 0, 10), 2, 0},
-                      CountCase{"negative value", With(Parse(kUnique), 0, -1), 2, 0},
-                      CountCase{"Super value above the size", With(Grid(16), 17, 17), 2, 0},
-                      CountCase{"neither Classic nor Super", Grid(4), 2, 0},
-                      CountCase{"limit below one counts as one", Grid(9), 0, 1}),
-    [](const ::testing::TestParamInfo<CountCase>& p) {
-      std::string name = p.param.name;
-      for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    ::testing::Values(
+        CountCase{"unique", Parse(kUnique), 2, 1}, CountCase{"full grid", Parse(kSolution), 2, 1},
+        CountCase{"full Super grid", SolvedSuper(), 2, 1}, CountCase{"empty grid", Grid(9), 2, 2},
+        CountCase{"empty Super grid", Grid(16), 2, 2},
+        CountCase{"empty grid, many kept", Grid(9), 1000, 1000},
+        CountCase{"several Super", SeveralSuper(), 20, 20},
+        CountCase{"no solution", NoSolutionPuzzle(), 2, 0},
+        CountCase{"Super long tail, several", Parse(kSuperLongTailSeveral, kSuper), 2, 2},
+        CountCase{"Super long tail, none", Parse(kSuperLongTailNone, kSuper), 2, 0},
+        CountCase{"twice in a row", With(Parse(kUnique), 0, 3), 2, 0},
+        CountCase{"twice in a column", With(Parse(kUnique), 0, 5), 2, 0},
+        CountCase{"twice in a box", With(Parse(kUnique), 0, 7), 2, 0},
+        CountCase{"twice in a full grid", With(Parse(kSolution), 0, 7), 2, 0},
+        CountCase{"value above the size", With(Parse(kUnique), 0, 10), 2, 0},
+        CountCase{"negative value", With(Parse(kUnique), 0, -1), 2, 0},
+        CountCase{"Super value above the size", With(Grid(16), 17, 17), 2, 0},
+        CountCase{"neither Classic nor Super", Grid(4), 2, 0},
+        CountCase{"limit below one counts as one", Grid(9), 0, 1}),
+    [](const ::testing::TestParamInfo<CountCase>& p) { return test::CaseName(p.param.name); });
 
 TEST(CountSolutions, KeepsTheOnlySolution) {
   const SolveResult result = CountSolutions(Parse(kUnique), 2);
