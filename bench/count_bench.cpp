@@ -10,7 +10,7 @@
 #include "bench/bench_registry.h"
 #include "bench/puzzle_sets.h"
 #include "bench/timings.h"
-#include "engine/engine.h"
+#include "engine/games.h"
 #include "engine/solution_counter.h"
 
 namespace cw::bench {
@@ -97,13 +97,10 @@ struct SuperCases {
 
   SuperCases() {
     SilentHost host;
-    Engine engine(host);
-    engine.SetGameType(kSuper);
     std::mt19937 random(2024);
     std::vector<Grid> solutions;
     for (int number = 1; number <= kSuperSolutions; ++number) {
-      engine.GenerateGame(number);
-      solutions.push_back(engine.Solution);
+      solutions.push_back(GenerateGame(kSuper, 0, number, host)->solution);
     }
     for (int kept = kFewestKept; kept <= kMostKept; kept += kKeptStep) {
       std::vector<Grid> plain, wrong;

@@ -1,5 +1,7 @@
 // The puzzle engine: the grids of the current game and the procedures that make, check and
-// solve puzzles. Plain C++; it talks to the program around it only through EngineHost.
+// solve puzzles. Plain C++; it talks to the program around it only through EngineHost. The
+// program reaches it through two calls, GenerateGame (engine/games.h) and CountSolutions
+// (engine/solution_counter.h); the class itself is for them and for the engine's tests.
 //
 // Invariants:
 //  - GridSize == BoxSize * BoxSize, and both change only with m_GameType (SetGameType).
@@ -36,7 +38,7 @@ class Engine {
   int m_GameType = kClassic;
   int GridSize = 9;
   int BoxSize = 3;
-  Grid Solution, Puzzle, Board;
+  Grid Solution, Puzzle;
   Grid CandidateCount;  // number of values still possible in each cell
   int SelectedLevel = 0;
   int CurrentLevel = 0;
@@ -96,8 +98,6 @@ class Engine {
   // its value is above 0 and plainBackground is false.
   void ShowGrid(const Grid& grid, bool showVal, bool colourCell, bool plainBackground,
                 bool showDiff);
-  // Blanks every cell: empty text, black, white background.
-  void ClearGrid();
 
  private:
   EngineHost& host_;

@@ -12,9 +12,4 @@ void Engine::ShowGrid(const Grid& grid, bool showVal, bool colourCell, bool plai
   host_.DoEvents();
 }
 
-void Engine::ClearGrid() {
-  for (int y = 1; y <= GridSize; ++y)
-    for (int x = 1; x <= GridSize; ++x) host_.ShowCell(x, y, 0, false, true, true, false);
-}
-
 }  // namespace cw

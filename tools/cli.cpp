@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/command_line.h"
 #include "tools/generate_command.h"
-#include "tools/options.h"
 #include "tools/solve_command.h"
 #include "tools/usage_error.h"
 

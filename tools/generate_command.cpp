@@ -5,7 +5,8 @@
 
 #include "engine/games.h"
 #include "tools/cli.h"
-#include "tools/options.h"
+#include "tools/command_line.h"
+#include "tools/option_number.h"
 #include "tools/ordered_runner.h"
 #include "tools/usage_error.h"
 

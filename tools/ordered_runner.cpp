@@ -14,7 +14,7 @@ namespace {
 
 // How far the items handed out may run ahead of the one the output waits for, per thread.
 constexpr long kAheadPerJob = 64;
-// How often the writer wakes to redraw the progress line while nothing is ready.
+// How often the progress line is brought up to date.
 constexpr auto kProgressTick = std::chrono::milliseconds(200);
 
 ItemOutput RunItem(const Item& item) {
@@ -25,10 +25,19 @@ ItemOutput RunItem(const Item& item) {
   }
 }
 
+// Whichever thread holds the pen writes, so no thread waits to hand its output to another:
+// the thread that finishes the item the output waits for writes it and every finished item
+// after it, and the calling thread takes the pen now and then to redraw the progress line.
 class Runner {
  public:
-  Runner(int jobs, const std::function<std::optional<Item>()>& next)
-      : next_(next), window_(kAheadPerJob * jobs), live_(jobs) {}
+  Runner(int jobs, const std::function<std::optional<Item>()>& next, std::ostream& out,
+         std::ostream& err, ProgressLine& progress)
+      : next_(next),
+        out_(out),
+        err_(err),
+        progress_(progress),
+        window_(kAheadPerJob * jobs),
+        live_(jobs) {}
 
   void Work() {
     std::unique_lock lock(mutex_);
@@ -47,48 +56,69 @@ class Runner {
       lock.lock();
       done_.emplace(index, std::move(output));
       ++finished_;
-      if (index == written_) ready_.notify_one();
+      WriteReady(lock);
     }
-    --live_;
-    ready_.notify_one();
+    if (--live_ == 0) over_.notify_all();
   }
 
-  RunOutcome Write(std::ostream& out, std::ostream& err, ProgressLine& progress) {
-    RunOutcome outcome;
+  // Keeps the progress line up to date until every thread has ended.
+  RunOutcome Watch() {
     std::unique_lock lock(mutex_);
-    for (;;) {
-      ready_.wait_for(lock, kProgressTick,
-                      [&] { return done_.count(written_) != 0 || live_ == 0; });
-      while (done_.count(written_) != 0) {
-        const ItemOutput output = std::move(done_.extract(written_).mapped());
-        ++written_;
-        room_.notify_all();
-        lock.unlock();
-        progress.Clear();
-        err << output.err << std::flush;
-        out << output.out << std::flush;
-        outcome.failed = outcome.failed || output.failed;
-        lock.lock();
-        if (!out) {
-          outcome.writeFailed = true;
-          stop_ = true;
-          room_.notify_all();
-          break;
-        }
-      }
-      if (outcome.writeFailed || (live_ == 0 && done_.empty())) break;
-      progress.Show(finished_);
+    while (!over_.wait_for(lock, kProgressTick, [&] { return live_ == 0; })) {
+      if (writing_) continue;
+      writing_ = true;
+      const long finished = finished_;
+      lock.unlock();
+      progress_.Show(finished);
+      lock.lock();
+      writing_ = false;
+      WriteReady(lock);
     }
-    progress.Clear();
-    return outcome;
+    WriteReady(lock);
+    progress_.Clear();
+    return outcome_;
   }
 
  private:
+  // Writes the finished items the output waits for, unless another thread holds the pen.
+  void WriteReady(std::unique_lock<std::mutex>& lock) {
+    while (!writing_ && !stop_ && done_.count(written_) != 0) {
+      writing_ = true;
+      std::vector<ItemOutput> ready;
+      while (done_.count(written_) != 0) {
+        ready.push_back(std::move(done_.extract(written_++).mapped()));
+      }
+      room_.notify_all();
+      lock.unlock();
+      progress_.Clear();
+      bool failed = false;
+      for (const ItemOutput& output : ready) {
+        err_ << output.err;
+        out_ << output.out;
+        failed = failed || output.failed;
+      }
+      err_.flush();
+      out_.flush();
+      const bool writeFailed = !out_;
+      lock.lock();
+      writing_ = false;
+      outcome_.failed = outcome_.failed || failed;
+      if (writeFailed) {
+        outcome_.writeFailed = true;
+        stop_ = true;
+        room_.notify_all();
+      }
+    }
+  }
+
   const std::function<std::optional<Item>()>& next_;
+  std::ostream& out_;
+  std::ostream& err_;
+  ProgressLine& progress_;
   const long window_;
   std::mutex mutex_;
-  std::condition_variable ready_;  // the next item to write is done, or a thread ended
-  std::condition_variable room_;   // the output moved on, so more items may be handed out
+  std::condition_variable room_;  // the output moved on, so more items may be handed out
+  std::condition_variable over_;  // every thread has ended
   std::map<long, ItemOutput> done_;
   long handedOut_ = 0;
   long written_ = 0;
@@ -96,17 +126,19 @@ class Runner {
   int live_;
   bool exhausted_ = false;
   bool stop_ = false;
+  bool writing_ = false;  // a thread holds the pen
+  RunOutcome outcome_;
 };
 
 }  // namespace
 
 RunOutcome RunInOrder(int jobs, const std::function<std::optional<Item>()>& next, std::ostream& out,
                       std::ostream& err, ProgressLine& progress) {
-  Runner runner(jobs, next);
+  Runner runner(jobs, next, out, err, progress);
   std::vector<std::thread> threads;
   threads.reserve(static_cast<size_t>(jobs));
   for (int j = 0; j < jobs; ++j) threads.emplace_back([&runner] { runner.Work(); });
-  const RunOutcome outcome = runner.Write(out, err, progress);
+  const RunOutcome outcome = runner.Watch();
   for (auto& thread : threads) thread.join();
   return outcome;
 }

@@ -1,11 +1,11 @@
-#include "tools/options.h"
+#include "tools/command_line.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <thread>
 
+#include "tools/option_number.h"
 #include "tools/usage_error.h"
 
 namespace cw {
@@ -47,17 +47,6 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args,
     if (!line.options.emplace(name, value).second) throw UsageError(name + " is given twice");
   }
   return line;
-}
-
-int ParseInt(const std::string& option, const std::string& text, int min, int max) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || value < min || value > max) {
-    throw UsageError(option + " takes a whole number from " + std::to_string(min) + " to " +
-                     std::to_string(max) + ", not '" + text + "'");
-  }
-  return value;
 }
 
 double ParseSeconds(const std::string& option, const std::string& text) {

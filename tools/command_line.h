@@ -17,8 +17,6 @@ struct CommandLine {
 CommandLine ReadCommandLine(const std::vector<std::string>& args,
                             const std::vector<std::string>& known, const std::string& command);
 
-// The whole number text holds, from min to max; otherwise throws UsageError naming option.
-int ParseInt(const std::string& option, const std::string& text, int min, int max);
 // A number of seconds above 0 (fractions allowed); otherwise throws UsageError.
 double ParseSeconds(const std::string& option, const std::string& text);
 
