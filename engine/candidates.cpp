@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/geometry.h"
+#include "engine/unit_tables.h"
 
 namespace cw {
 namespace detail {

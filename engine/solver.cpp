@@ -10,7 +10,7 @@
 #endif
 
 #include "engine/engine.h"
-#include "engine/geometry.h"
+#include "engine/unit_tables.h"
 #include "engine/shuffle_pick.h"
 
 namespace cw {

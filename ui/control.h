@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "ui/geometry.h"
+#include "ui/twips_geometry.h"
 
 namespace cw::ui {
 

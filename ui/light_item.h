@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "ui/geometry.h"
+#include "ui/twips_geometry.h"
 
 class QPainter;
 
