@@ -101,16 +101,18 @@ bool BoardInput::AskPracticeGame(const char* firstLine) {
 void BoardInput::CoachingCommand() {
   if (!AskPracticeGame("Turning coaching mode on will turn this into a practice game")) return;
   game_.SetCoaching(!game_.Model().coaching);
-  game_.MakePracticeGame();
-  commands_.SetChecked(Command::kCoaching, game_.Model().coaching);
-  form_.picPuzzle->Refresh();
+  ShowPracticeOption(Command::kCoaching, game_.Model().coaching);
 }
 
 void BoardInput::AutoPencilCommand() {
   if (!AskPracticeGame("Turning auto-pencil on will turn this into a practice game")) return;
   game_.SetAutoPencil(!game_.Model().autoPencil);
+  ShowPracticeOption(Command::kAutoPencil, game_.Model().autoPencil);
+}
+
+void BoardInput::ShowPracticeOption(Command command, bool on) {
   game_.MakePracticeGame();
-  commands_.SetChecked(Command::kAutoPencil, game_.Model().autoPencil);
+  commands_.SetChecked(command, on);
   form_.picPuzzle->Refresh();
 }
 

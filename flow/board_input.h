@@ -5,13 +5,13 @@
 
 #include <QObject>
 
+#include "flow/command_table.h"
 #include "play/game.h"
 
 class QWidget;
 
 namespace cw {
 
-class CommandTable;
 class MainForm;
 
 class BoardInput : public QObject {
@@ -47,6 +47,8 @@ class BoardInput : public QObject {
   // Turning coaching or auto pencil on makes a practice game; the question names which.
   bool AskPracticeGame(const char* firstLine);
   void Message(const QString& text, int style);
+  // Switching coaching or auto pencil (either way) makes a practice game; the check follows.
+  void ShowPracticeOption(Command command, bool on);
 
   Game& game_;
   MainForm& form_;

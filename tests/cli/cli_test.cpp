@@ -12,14 +12,15 @@
 
 #include "cli_run.h"
 #include "engine/grid.h"
+#include "tests/common/known_puzzles.h"
 
 namespace cw {
 namespace {
 
-constexpr const char* kClassic42Solution =
-    "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
-constexpr const char* kClassic42Puzzle =
-    "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
+using known::kClassic42Puzzle;
+using known::kClassic42Solution;
+using known::SlowSuperWithoutSolution;
+
 constexpr const char* kSuper42Solution =
     "21E0D7AC465F93B85BF928641EC37DA0A4DC5F3980B762E16873E1B0AD925CF4825E037AFB6149DCB96D1CF8E4"
     "350A721C4A95DE27083F6BF037B4269ADC185EE7C68A93054BF12D4F18625BC9ADE0379302FECD7816AB45D5AB"
@@ -348,23 +349,6 @@ TEST(CliJobs, OutputEqualsOneJobsOutput) {
   EXPECT_EQ(solvedByThree.code, solvedOnce.code);
   EXPECT_EQ(solvedByThree.out, solvedOnce.out);
   EXPECT_EQ(solvedByThree.err, solvedOnce.err);
-}
-
-// No solution, found only by a long search: values 9-16 (symbols 8-F) fill the first three
-// boxes below row 1, so twelve cells of row 1 share the eight values 1-8, yet every value keeps
-// several places.
-std::string SlowSuperWithoutSolution() {
-  std::string grid(256, '.');
-  const auto put = [&](int row, int column, const char* symbols) {
-    grid.replace(static_cast<size_t>(row * 16 + column), 4, symbols);
-  };
-  put(1, 0, "89AB");
-  put(2, 0, "CDEF");
-  put(2, 4, "89AB");
-  put(3, 4, "CDEF");
-  put(3, 8, "89AB");
-  put(1, 8, "CDEF");
-  return grid;
 }
 
 TEST(CliSolve, APuzzleNotDecidedInTimeGivesAQuestionMarkAndFails) {

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "flow/puzzle_entry.h"
+#include "tests/common/known_puzzles.h"
 #include "ui/runtime.h"
 #include "window_fixture.h"
 
@@ -68,20 +69,13 @@ TEST_F(LongWorkTest, EscapeStopsASearchAndLeavesTheEntryAsWhenDeclined) {
   MainWindow& w = Start();
   Item("mnuSuper")->trigger();
   Item("mnuEnterPuzzle")->trigger();
-  // No solution, found only by a long search: symbols 8-F fill the first three boxes below row
-  // 1, so twelve cells of row 1 share the eight values 1-8, yet every value keeps several places.
-  const auto put = [&](int row, int column, const char* symbols) {
+  // No solution, found only by a long search (see known_puzzles.h), typed in cell by cell.
+  for (const known::SymbolRun& run : known::kSlowSuperWithoutSolution) {
     for (int i = 0; i < 4; ++i) {
-      QTest::keyClick(window.get(), symbols[i]);
-      Click(row * 16 + column + i);
+      QTest::keyClick(window.get(), run.symbols[i]);
+      Click(run.row * 16 + run.column + i);
     }
-  };
-  put(1, 0, "89AB");
-  put(2, 0, "CDEF");
-  put(2, 4, "89AB");
-  put(3, 4, "CDEF");
-  put(3, 8, "89AB");
-  put(1, 8, "CDEF");
+  }
   const Grid entry = w.Model().board;
 
   asked.clear();

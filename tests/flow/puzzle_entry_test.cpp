@@ -6,17 +6,15 @@
 #include <QToolButton>
 
 #include "display/digit_toolbar.h"
+#include "tests/common/known_puzzles.h"
 #include "ui/runtime.h"
 #include "window_fixture.h"
 
 namespace cw {
 namespace {
 
-// Game 42, Classic, "Very Easy": one solution.
-const char* const kPuzzle =
-    "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
-const char* const kSolution =
-    "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
+const char* const kPuzzle = known::kClassic42Puzzle;
+const char* const kSolution = known::kClassic42Solution;
 
 const QString kInstructions =
     "Use the keypad and mouse to enter the puzzle.\r\nWhen you have finished, click 'Solve "
