@@ -53,6 +53,9 @@ class GameCourse : public QObject, public EngineHost {
   void GameCompleted();
   // Makes the board, the checks and the captions show the model after it changed.
   void ShowModel();
+  // Puts a whole game on the board in one step (a loaded game): the board is laid out for its
+  // puzzle type first, and its clock runs on from the time it holds.
+  void InstallModel(GameModel model);
   // Work still running winds up without finishing: the window is closing.
   void Close() { closing_ = true; }
 
@@ -72,6 +75,8 @@ class GameCourse : public QObject, public EngineHost {
   void ApplyPause();
   void EndPause();
   void ShowTypeChecks();
+  // Builds the board for the model's puzzle type.
+  void LayOutBoard();
   void Tick();
   // Lets pending events run now, first disabling the commands if a computation asked for it.
   void RunEvents();

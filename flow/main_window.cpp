@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
@@ -16,9 +15,9 @@
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "flow/help.h"
-#include "flow/saved_settings.h"
+#include "flow/saved_games.h"
+#include "flow/settings_keeper.h"
 #include "ui/message_box.h"
-#include "ui/settings_store.h"
 
 namespace cw {
 
@@ -31,6 +30,8 @@ MainWindow::MainWindow(QWidget* parent)
       course_(new GameCourse(game_, *form_, *commands_, *captions_, *this)),
       input_(new BoardInput(game_, *form_, *commands_, *this)),
       bestTimes_(std::make_unique<BestTimesKeeper>(*this)),
+      saves_(new SavedGames(game_, *course_, *commands_, *this)),
+      settings_(*this),
       helpFile_(kHelpFileName) {
   setObjectName("frmSuDoku");
   setWindowIcon(QIcon(Picture("logo.png")));
@@ -57,12 +58,9 @@ MainWindow::~MainWindow() {
 void MainWindow::Load(const QString& commandLine) {
   // No input until the board is built.
   setEnabled(false);
-  {
-    const ui::SettingsStore store;
-    int level = 0;
-    GetSettings(store, level, bestTimes_->Table(), display_);
-    course_->ChooseLevel(level);
-  }
+  int level = 0;
+  settings_.Read(level, bestTimes_->Table(), display_);
+  course_->ChooseLevel(level);
   show();
   repaint();
   form_->RefreshToolbar();
@@ -73,7 +71,8 @@ void MainWindow::Load(const QString& commandLine) {
                          form_->picPrint.Height());
   setEnabled(true);
   course_->EnableCommands(false);
-  if (!commandLine.isEmpty()) LoadGame(CommandLineFileName(commandLine));
+  // A file that cannot be loaded is reported and the program starts with no game.
+  if (!commandLine.isEmpty()) saves_->LoadGame(CommandLineFileName(commandLine));
 }
 
 QString CommandLineFileName(const QString& commandLine) {
@@ -81,23 +80,12 @@ QString CommandLineFileName(const QString& commandLine) {
   return name.remove(QLatin1Char('"'));
 }
 
-void MainWindow::LoadGame(const QString& fileName) {
-  QFile file(fileName);
-  const QString reason = file.open(QIODevice::ReadOnly)
-                             ? QStringLiteral("Loading saved games is not available yet.")
-                             : file.errorString();
-  ui::CentredMsgBox("Error loading file: " + reason, kMbExclamation, this);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closing_ && ui::CentredMsgBox("Exit Cellwright?", kMbYesNoQuestion, this) != kIdYes) {
     event->ignore();
     return;
   }
-  if (!closing_) {
-    ui::SettingsStore store;
-    SaveSettings(store, course_->SelectedLevel(), bestTimes_->Table(), display_);
-  }
+  if (!closing_) settings_.Write(course_->SelectedLevel(), bestTimes_->Table(), display_);
   // Work still running winds up without finishing.
   closing_ = true;
   course_->Close();

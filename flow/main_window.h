@@ -9,6 +9,7 @@
 
 #include "display/display_settings.h"
 #include "flow/menus.h"
+#include "flow/settings_keeper.h"
 #include "play/game.h"
 
 namespace cw {
@@ -19,6 +20,7 @@ class Captions;
 class CommandTable;
 class GameCourse;
 class MainForm;
+class SavedGames;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -39,6 +41,7 @@ class MainWindow : public QMainWindow {
   GameCourse& Course() { return *course_; }
   BoardInput& Input() { return *input_; }
   BestTimesKeeper& BestTimes() { return *bestTimes_; }
+  SavedGames& Saves() { return *saves_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -46,8 +49,6 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void LoadGame(const QString& fileName);
-
   Game game_;
   DisplaySettings display_;
   MainForm* form_;
@@ -57,6 +58,8 @@ class MainWindow : public QMainWindow {
   GameCourse* course_;
   BoardInput* input_;
   std::unique_ptr<BestTimesKeeper> bestTimes_;
+  SavedGames* saves_;
+  SettingsKeeper settings_;
   QString helpFile_;
   bool closing_ = false;
 };

@@ -1,0 +1,139 @@
+// The settings kept between runs when the store misbehaves: names that need escaping, a store
+// that cannot be written at exit, and a store that cannot be read at start-up.
+#include "flow/settings_keeper.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "ui/settings_store.h"
+#include "window_fixture.h"
+
+namespace cw {
+namespace {
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SettingsKeeperTest : public WindowTest {
+ protected:
+  SettingsKeeperTest() { QDir().mkpath(QFileInfo(StorePath()).path()); }
+  ~SettingsKeeperTest() override {
+    window.reset();
+    QDir(QFileInfo(StorePath()).path()).removeRecursively();
+  }
+
+  static QString StorePath() { return ui::SettingsStore().FileName(); }
+  void Close() {
+    answers = {kIdYes};
+    window->close();
+  }
+
+  QWidget owner;
+  SettingsKeeper keeper{owner};
+  int level = 0;
+  BestTimesTable best;
+  DisplaySettings display;
+};
+
+TEST_F(SettingsKeeperTest, NamesComeBackExactlyAsTyped) {
+  const char* const names[] = {"Semi;colon", "a=b",          "#1 player",  "back\\slash",
+                               "Zoë Åström", "  spaced  ",   "\"quoted\"", "@home",
+                               "comma, too", "Ünïcødé \\x41"};
+  for (int i = 0; i < 10; ++i) best.BestNames[i % 2][i / 5][i % 5] = names[i];
+  const BestTimesTable written = best;
+  ASSERT_TRUE(keeper.Write(2, best, display));
+  best = BestTimesTable();
+  keeper.Read(level, best, display);
+  EXPECT_EQ(best.BestNames, written.BestNames);
+  EXPECT_EQ(level, 2);
+  EXPECT_TRUE(asked.empty());
+}
+
+// A store that cannot take the values at exit: the player is told why and where, and
+// whatever was stored before stays as it was.
+TEST_F(SettingsKeeperTest, AStoreThatIsAFolderIsReportedWithItsPath) {
+  QDir().mkpath(StorePath());
+  EXPECT_FALSE(keeper.Write(3, best, display));
+  ASSERT_EQ(asked.size(), 1u);
+  const QString text = asked[0].text;
+  EXPECT_TRUE(text.startsWith("Error saving settings: ")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QDir::toNativeSeparators(StorePath()))) << text.toStdString();
+  EXPECT_TRUE(text.contains("could not be kept")) << text.toStdString();
+  EXPECT_EQ(asked[0].style, kMbExclamation);
+}
+
+TEST_F(SettingsKeeperTest, AStoreCutShortByAFullDiskKeepsTheOldValues) {
+  ASSERT_TRUE(keeper.Write(4, best, display));
+  const QByteArray old = Contents(StorePath());
+  const pid_t child = fork();
+  if (child == 0) {
+    // Far less than the hundred values of the best times need.
+    const rlimit limit{512, 512};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    best.BestNames[0][0][0] = "Lost";
+    const bool written = keeper.Write(1, best, display);
+    const bool told = asked.size() == 1 && asked[0].text.startsWith("Error saving settings: ");
+    _exit(!written && told ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with a message";
+  EXPECT_EQ(Contents(StorePath()), old);
+}
+
+TEST_F(SettingsKeeperTest, TheWindowTellsBeforeItClosesWhenTheStoreCannotBeWritten) {
+  Start();
+  QDir().mkpath(StorePath());
+  Close();
+  EXPECT_FALSE(window->isVisible());
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].text, "Exit Cellwright?");
+  EXPECT_TRUE(asked[1].text.startsWith("Error saving settings: ")) << asked[1].text.toStdString();
+}
+
+TEST_F(SettingsKeeperTest, AnUnreadableStoreIsCopiedAsideToldOnceAndReplacedByACleanOne) {
+  QByteArray garbage = "[Settings]\nDifficulty=3\n";
+  for (int i = 0; i < 300; ++i) garbage += char(i * 91 % 256);
+  QFile::remove(StorePath());
+  {
+    QFile file(StorePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+  }
+  Start();
+  ASSERT_EQ(asked.size(), 1u);
+  const QString copy = StorePath() + ".unreadable";
+  EXPECT_TRUE(asked[0].text.contains(QDir::toNativeSeparators(copy)))
+      << asked[0].text.toStdString();
+  EXPECT_TRUE(asked[0].text.contains("defaults")) << asked[0].text.toStdString();
+  EXPECT_EQ(Contents(copy), garbage);
+  EXPECT_EQ(window->Course().SelectedLevel(), 3) << "what could be read is used";
+
+  Close();
+  const QList<QByteArray> lines = Contents(StorePath()).split('\n');
+  QStringList sections;
+  int values = 0;
+  for (const QByteArray& line : lines) {
+    if (line.startsWith('[')) sections << QString::fromUtf8(line);
+    if (line.contains('=')) ++values;
+  }
+  EXPECT_EQ(sections, QStringList({"[BestTimes]", "[Settings]"}));
+  EXPECT_EQ(values, 105);
+
+  asked.clear();
+  Start();
+  EXPECT_TRUE(asked.empty()) << "the clean store reads without a word";
+  EXPECT_EQ(window->Course().SelectedLevel(), 3);
+}
+
+}  // namespace
+}  // namespace cw
