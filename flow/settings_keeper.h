@@ -2,6 +2,8 @@
 // every fault of the store told to the player: nothing is lost without a word.
 #pragma once
 
+#include <QString>
+
 #include "display/display_settings.h"
 #include "play/best_times.h"
 

@@ -94,9 +94,10 @@ class SavedGamesTest : public WindowTest {
     window->Input().CellPressed(empty[0], Qt::LeftButton);
     choose(m.solution.At(empty[1]) % m.Size() + 1);
     window->Input().CellPressed(empty[1], Qt::LeftButton);
-    window->Input().CellPressed(empty[2], Qt::RightButton);
-    choose(m.Size());
-    window->Input().CellPressed(empty[2], Qt::RightButton);
+    for (const int mark : {1, m.Size()}) {
+      choose(mark);
+      window->Input().CellPressed(empty[2], Qt::RightButton);
+    }
     ASSERT_EQ(m.pencils.count(), 2u);
   }
   Shown Screen() const {
@@ -295,19 +296,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "Error loading file: bad.sud: line 6 (the pencil marks) has 4095 characters"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(SavedGamesTest, EveryCutShortSavedGameIsRefusedWithNothingChanged) {
+TEST_F(SavedGamesTest, ASavedGameCutShortAnywhereIsRefusedWithNothingChanged) {
   Start();
   PlayAGame(kClassic, 0, 12);
   window->Saves().SaveGame(Path("good.sud"));
   const QByteArray saved = Contents(Path("good.sud"));
   const Shown before = Screen();
-  // Only the line end of the last line may go missing.
-  for (qsizetype size = 0; size + 2 < saved.size(); ++size) {
-    WriteFile(Path("cut.sud"), saved.left(size));
-    ASSERT_FALSE(window->Saves().LoadGame(Path("cut.sud"))) << size;
+  // The reader refuses every prefix (tests/play); here cuts at the start, in the middle and at
+  // the end of every line show that a refused file changes nothing on screen. Only the line end
+  // of the last line may go missing.
+  std::vector<qsizetype> cuts;
+  for (qsizetype start = 0; start < saved.size(); start = saved.indexOf('\n', start) + 1) {
+    const qsizetype end = saved.indexOf('\n', start);
+    for (const qsizetype cut : {start, start + 1, (start + end) / 2, end - 1, end})
+      if (cut + 2 < saved.size()) cuts.push_back(cut);
   }
-  EXPECT_EQ(asked.size(), static_cast<size_t>(saved.size() - 2));
-  EXPECT_TRUE(Screen() == before);
+  for (const qsizetype cut : cuts) {
+    WriteFile(Path("cut.sud"), saved.left(cut));
+    asked.clear();
+    EXPECT_FALSE(window->Saves().LoadGame(Path("cut.sud"))) << cut;
+    EXPECT_EQ(asked.size(), 1u) << cut;
+    ASSERT_TRUE(Screen() == before) << cut;
+  }
 }
 
 // Where a save cannot go, and a save that fails on the way.

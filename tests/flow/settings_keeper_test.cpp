@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <functional>
 
+#include "flow/game_course.h"
 #include "ui/settings_store.h"
 #include "window_fixture.h"
 
