@@ -25,6 +25,7 @@ cp "$root"/tests/data/saved_games/*.sud "$build/corpus/"
 log="$build/fuzz.log"
 status=0
 "$build/fuzz/saved_game_fuzzer" "$build/corpus" -max_total_time="$seconds" -max_len=16384 \
+  -dict="$root/fuzz/saved_game.dict" \
   -artifact_prefix="$build/findings/" -print_final_stats=1 2>"$log" || status=$?
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
 if [ "$status" -ne 0 ]; then

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringConverter>
+#include <algorithm>
 #include <cctype>
 
 #include "ui/app_info.h"
@@ -79,7 +81,7 @@ QByteArray IniText(const QMap<QString, QString>& values) {
   QMap<QString, QByteArray> sections;
   for (auto it = values.cbegin(); it != values.cend(); ++it) {
     const qsizetype slash = it.key().indexOf('/');
-    const QString section = slash < 0 ? QStringLiteral("General") : it.key().left(slash);
+    const QString section = it.key().left(slash);
     const QString key = it.key().mid(slash + 1);
     sections[section] += key.toUtf8() + '=' + IniValue(it.value()) + '\n';
   }
@@ -95,6 +97,13 @@ QString Text(const QVariant& value) {
   // A hand-edited value with an unquoted comma comes back as a list.
   if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(", ");
   return value.toString();
+}
+
+// Keys as this program writes them: "Section/Key" of letters and digits. Anything else comes
+// from a damaged file (QSettings turns garbage into percent-encoded sections).
+bool PlainKey(const QString& key) {
+  static const QRegularExpression plain(QStringLiteral("^\\w+/\\w+$"));
+  return plain.match(key).hasMatch();
 }
 
 // True when text has the shape of an INI file: UTF-8 text whose lines are blank, comments,
@@ -124,8 +133,10 @@ SettingsStore::SettingsStore()
   if (!file.exists()) return;
   QString error;
   const std::optional<QByteArray> text = ReadWholeFile(FileName(), kMaxStoreBytes, error);
+  const QStringList keys = settings_->allKeys();
   unreadable_ = settings_->status() == QSettings::FormatError || (text && !LooksLikeIni(*text)) ||
-                (!text && file.isFile() && file.size() > kMaxStoreBytes);
+                (!text && file.isFile() && file.size() > kMaxStoreBytes) ||
+                !std::all_of(keys.cbegin(), keys.cend(), PlainKey);
 }
 
 SettingsStore::~SettingsStore() {
@@ -172,7 +183,9 @@ QString SettingsStore::KeepCopy(QString& error) const {
 bool SettingsStore::Write(QString& error) {
   QMap<QString, QString> values;
   if (!cleared_) {
-    for (const QString& key : settings_->allKeys()) values[key] = Text(settings_->value(key));
+    for (const QString& key : settings_->allKeys()) {
+      if (PlainKey(key)) values[key] = Text(settings_->value(key));
+    }
   }
   for (auto it = saved_.cbegin(); it != saved_.cend(); ++it) values[it.key()] = it.value();
   QDir().mkpath(QFileInfo(FileName()).path());

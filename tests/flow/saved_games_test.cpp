@@ -2,10 +2,6 @@
 // must be refused without changing anything on screen or on disk.
 #include "flow/saved_games.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -14,6 +10,7 @@
 #include <functional>
 
 #include "display/main_form.h"
+#include "file_faults.h"
 #include "flow/board_input.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
@@ -43,11 +40,6 @@ class ScriptedDialogs : public ui::CommonDialog {
   std::optional<QString> answer;
   QStringList filters;
 };
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteFile(const QString& path, const QByteArray& data) {
   QFile file(path);
@@ -340,19 +332,11 @@ TEST_F(SavedGamesTest, ASaveStoppedByAFileSizeLimitLeavesTheOldFileByteForByte) 
   PlayAGame(kSuper, 0, 14);
   const QByteArray old = "Sudoku|2.1.0\r\nthe game saved before\r\n";
   WriteFile(Path("game.sud"), old);
-  const pid_t child = fork();
-  if (child == 0) {
-    // A Super game needs far more than a kilobyte.
-    const rlimit limit{1024, 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  // A Super game needs far more than a kilobyte.
+  EXPECT_TRUE(WithFileSizeLimit(1024, [&] {
     const bool saved = window->Saves().SaveGame(Path("game.sud"));
-    const bool told = asked.size() == 1 && asked[0].text.startsWith("Error saving file: ");
-    _exit(!saved && told ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "the save was killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with a message";
+    return !saved && asked.size() == 1 && asked[0].text.startsWith("Error saving file: ");
+  }));
   EXPECT_EQ(Contents(Path("game.sud")), old);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList{"game.sud"});

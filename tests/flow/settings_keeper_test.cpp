@@ -2,26 +2,18 @@
 // that cannot be written at exit, and a store that cannot be read at start-up.
 #include "flow/settings_keeper.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 
+#include "file_faults.h"
 #include "flow/game_course.h"
 #include "ui/settings_store.h"
 #include "window_fixture.h"
 
 namespace cw {
 namespace {
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class SettingsKeeperTest : public WindowTest {
  protected:
@@ -74,20 +66,12 @@ TEST_F(SettingsKeeperTest, AStoreThatIsAFolderIsReportedWithItsPath) {
 TEST_F(SettingsKeeperTest, AStoreCutShortByAFullDiskKeepsTheOldValues) {
   ASSERT_TRUE(keeper.Write(4, best, display));
   const QByteArray old = Contents(StorePath());
-  const pid_t child = fork();
-  if (child == 0) {
-    // Far less than the hundred values of the best times need.
-    const rlimit limit{512, 512};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  // Far less than the hundred values of the best times need.
+  EXPECT_TRUE(WithFileSizeLimit(512, [&] {
     best.BestNames[0][0][0] = "Lost";
     const bool written = keeper.Write(1, best, display);
-    const bool told = asked.size() == 1 && asked[0].text.startsWith("Error saving settings: ");
-    _exit(!written && told ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with a message";
+    return !written && asked.size() == 1 && asked[0].text.startsWith("Error saving settings: ");
+  }));
   EXPECT_EQ(Contents(StorePath()), old);
 }
 
@@ -101,9 +85,17 @@ TEST_F(SettingsKeeperTest, TheWindowTellsBeforeItClosesWhenTheStoreCannotBeWritt
   EXPECT_TRUE(asked[1].text.startsWith("Error saving settings: ")) << asked[1].text.toStdString();
 }
 
-TEST_F(SettingsKeeperTest, AnUnreadableStoreIsCopiedAsideToldOnceAndReplacedByACleanOne) {
-  QByteArray garbage = "[Settings]\nDifficulty=3\n";
-  for (int i = 0; i < 300; ++i) garbage += char(i * 91 % 256);
+// A store this program could not have written, after a valid first section.
+struct UnreadableStore {
+  const char* name;
+  QByteArray garbage;
+};
+
+class UnreadableStoreTest : public SettingsKeeperTest,
+                            public ::testing::WithParamInterface<UnreadableStore> {};
+
+TEST_P(UnreadableStoreTest, IsCopiedAsideToldOnceAndReplacedByACleanOne) {
+  const QByteArray garbage = "[Settings]\nDifficulty=3\n" + GetParam().garbage;
   QFile::remove(StorePath());
   {
     QFile file(StorePath());
@@ -135,6 +127,18 @@ TEST_F(SettingsKeeperTest, AnUnreadableStoreIsCopiedAsideToldOnceAndReplacedByAC
   EXPECT_TRUE(asked.empty()) << "the clean store reads without a word";
   EXPECT_EQ(window->Course().SelectedLevel(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsKeeper, UnreadableStoreTest,
+    ::testing::Values(UnreadableStore{"BinaryGarbage",
+                                      [] {
+                                        QByteArray bytes;
+                                        for (int i = 0; i < 300; ++i) bytes += char(i * 91 % 256);
+                                        return bytes;
+                                      }()},
+                      // What earlier versions made of garbage: percent-encoded sections and keys.
+                      UnreadableStore{"EncodedGarbage", "[%U0001%U00fe]\n%U0002%7F=%01\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace cw
