@@ -18,6 +18,7 @@
 #include "flow/saved_games.h"
 #include "flow/settings_keeper.h"
 #include "ui/message_box.h"
+#include "ui/runtime.h"
 
 namespace cw {
 
@@ -71,6 +72,9 @@ void MainWindow::Load(const QString& commandLine) {
                          form_->picPrint.Height());
   setEnabled(true);
   course_->EnableCommands(false);
+  // Messages from here on are centred over the window, so it must have its place and size.
+  ui::DoEvents();
+  settings_.TellReadFault();
   // A file that cannot be loaded is reported and the program starts with no game.
   if (!commandLine.isEmpty()) saves_->LoadGame(CommandLineFileName(commandLine));
 }

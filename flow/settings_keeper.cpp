@@ -25,14 +25,20 @@ void SettingsKeeper::Read(int& selectedLevel, BestTimesTable& bestTimes, Display
   const QString copy = store.KeepCopy(error);
   if (copy.isEmpty()) {
     keepOld_ = true;
-    Tell(QStringLiteral("The settings file %1 could not be read, and no copy of it could be "
-                        "kept: %2\r\n%3\r\nThe file will be left as it is.")
-             .arg(path, error, defaults));
+    readFault_ = QStringLiteral(
+                     "The settings file %1 could not be read, and no copy of it could be kept: "
+                     "%2\r\n%3\r\nThe file will be left as it is.")
+                     .arg(path, error, defaults);
     return;
   }
   writeClean_ = true;
-  Tell(QStringLiteral("The settings file %1 could not be read; it was copied to %2.\r\n%3")
-           .arg(path, QDir::toNativeSeparators(copy), defaults));
+  readFault_ = QStringLiteral("The settings file %1 could not be read; it was copied to %2.\r\n%3")
+                   .arg(path, QDir::toNativeSeparators(copy), defaults);
+}
+
+void SettingsKeeper::TellReadFault() {
+  if (!readFault_.isEmpty()) Tell(readFault_);
+  readFault_.clear();
 }
 
 bool SettingsKeeper::Write(int selectedLevel, const BestTimesTable& bestTimes,

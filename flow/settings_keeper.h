@@ -17,8 +17,11 @@ class SettingsKeeper {
   explicit SettingsKeeper(QWidget& window) : window_(window) {}
 
   // Reads the store. A store that cannot be understood is copied beside itself, its readable
-  // values are used and the rest take their defaults, and the player is told once.
+  // values are used and the rest take their defaults.
   void Read(int& selectedLevel, BestTimesTable& bestTimes, DisplaySettings& display);
+  // Tells the player once what went wrong in Read, if anything; called when the window is on
+  // screen, so that the message shows over it.
+  void TellReadFault();
   // Writes every value (a clean store after an unreadable one). False, after telling the player
   // why and where, when the values could not be kept.
   bool Write(int selectedLevel, const BestTimesTable& bestTimes, const DisplaySettings& display);
@@ -27,6 +30,7 @@ class SettingsKeeper {
   void Tell(const QString& message);
 
   QWidget& window_;
+  QString readFault_;
   bool writeClean_ = false;  // the store read was unreadable and a copy of it is kept
   bool keepOld_ = false;     // the store read was unreadable and could not be copied
 };
