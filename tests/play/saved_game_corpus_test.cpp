@@ -1,6 +1,7 @@
-// Replays the saved games in tests/data/saved_games/: the fuzzer's seeds, saved by the program,
-// and every input the fuzzer ever found to break the reader. Each must be read without a fault
-// of the reader, and a game that loads must save and load back unchanged.
+// Replays the saved games in tests/data/saved_games/: the fuzzer's seeds (games saved by the
+// program, one edited into the four-field layout of earlier versions and one into an entry's
+// four lines) and every input the fuzzer ever found to break the reader. Each must be read without
+// a fault of the reader, and a game that loads must save and load back unchanged.
 #include <gtest/gtest.h>
 
 #include <filesystem>
