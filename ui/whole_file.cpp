@@ -30,13 +30,17 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, QS
     error = QStringLiteral("%1 is a folder, not a file.").arg(Shown(path));
     return std::nullopt;
   }
+  // A pipe or a device would block or never end; only plain files are read.
+  if (info.exists() && !info.isFile()) {
+    error = QStringLiteral("%1 is not a plain file.").arg(Shown(path));
+    return std::nullopt;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     error = QStringLiteral("%1 could not be opened: %2.").arg(Shown(path), file.errorString());
     return std::nullopt;
   }
-  // Reading one byte more than allowed tells a large file even where the size is not known
-  // beforehand (a device or a pipe).
+  // Reading one byte more than allowed tells a large file without trusting its size.
   QByteArray data = file.read(maxBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     error = QStringLiteral("%1 could not be read: %2.").arg(Shown(path), file.errorString());

@@ -2,6 +2,8 @@
 // must be refused without changing anything on screen or on disk.
 #include "flow/saved_games.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -240,6 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"Missing", [](const QString&, QByteArray) {}, "Error loading file: "},
         BadFile{"AFolder", [](const QString& path, QByteArray) { QDir().mkpath(path); },
+                "Error loading file: "},
+        BadFile{"APipe",
+                [](const QString& path, QByteArray) {
+                  ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                },
                 "Error loading file: "},
         BadFile{"Huge",
                 [](const QString& path, QByteArray saved) {
