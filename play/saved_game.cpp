@@ -308,7 +308,8 @@ LoadedGame ReadSavedGame(std::string_view text, int currentType, double now) {
   model.bestTimeAllowed = game.bestTimeAllowed;
   model.solveMode = game.solveMode;
   model.gameInProgress = !game.solveMode;
-  model.startTime = now - game.seconds / 86400.0;
+  // An entry has no clock: whatever time its file names, it starts from now.
+  model.startTime = now - (game.solveMode ? 0 : game.seconds) / 86400.0;
   int line = 3;
   if (!game.solveMode) {
     model.solution = reader.ReadGrid(line++, "the solution", game.gameType);
