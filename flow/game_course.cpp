@@ -182,6 +182,11 @@ void GameCourse::SetPuzzleType(int type) {
   if (type != kClassic && type != kSuper) return;
   game_.ChangeType(type);
   ShowTypeChecks();
+  LayOutBoard();
+}
+
+void GameCourse::LayOutBoard() {
+  const int type = game_.Model().gameType;
   form_.LayoutBoard(type);
   form_.picPuzzle->SetModel(&game_.Model());
   emit TypeChanged(type);
@@ -219,6 +224,15 @@ void GameCourse::ShowState() {
   captions_.ShowCaption(game_.Model());
   EnableCommands(false);
   form_.picPuzzle->Refresh();
+}
+
+void GameCourse::InstallModel(GameModel model) {
+  const bool newType = model.gameType != game_.Model().gameType;
+  game_.Install(std::move(model));
+  if (newType) LayOutBoard();
+  ShowModel();
+  // The title shows the time played at once, not only from the next tick.
+  if (game_.Model().gameInProgress) Tick();
 }
 
 // Elapsed time comes from the start time, never from counting ticks, so a late tick loses

@@ -59,6 +59,9 @@ class GameCourse : public QObject, public EngineHost {
   void ShowState();
   // The clock runs: the title shows the time played, tick by tick.
   bool ClockRunning() const;
+  // Puts a whole game on the board in one step (a loaded game): the board is laid out for its
+  // puzzle type first, and its clock runs on from the time it holds.
+  void InstallModel(GameModel model);
   // Work still running winds up without finishing: the window is closing.
   void Close() { closing_ = true; }
   // The player pressed Escape: long work in progress stops, and what was there before stays.
@@ -85,6 +88,8 @@ class GameCourse : public QObject, public EngineHost {
   void ApplyPause();
   void EndPause();
   void ShowTypeChecks();
+  // Builds the board for the model's puzzle type.
+  void LayOutBoard();
   void Tick();
   // Lets pending events run now, first disabling the commands if a computation asked for it.
   void RunEvents();

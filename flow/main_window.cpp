@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
@@ -17,10 +16,10 @@
 #include "flow/game_course.h"
 #include "flow/help.h"
 #include "flow/puzzle_entry.h"
-#include "flow/saved_settings.h"
+#include "flow/saved_games.h"
+#include "flow/settings_keeper.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
-#include "ui/settings_store.h"
 
 namespace cw {
 
@@ -34,6 +33,8 @@ MainWindow::MainWindow(QWidget* parent)
       input_(new BoardInput(game_, *form_, *commands_, *this)),
       entry_(new PuzzleEntry(game_, *course_, *form_, *commands_, *this)),
       bestTimes_(std::make_unique<BestTimesKeeper>(*this)),
+      saves_(new SavedGames(game_, *course_, *commands_, *this)),
+      settings_(*this),
       helpFile_(kHelpFileName) {
   setObjectName("frmSuDoku");
   setWindowIcon(QIcon(Picture("logo.png")));
@@ -60,16 +61,13 @@ MainWindow::~MainWindow() {
 void MainWindow::Load(const QString& commandLine) {
   // No input until the board is built.
   setEnabled(false);
-  {
-    const ui::SettingsStore store;
-    int level = 0;
-    GetSettings(store, level, bestTimes_->Table(), display_);
-    course_->ChooseLevel(level);
-    // Until the first game, the board's level is the one chosen: Best Times opens on it.
-    GameModel empty = EmptyModel(kClassic);
-    empty.level = level;
-    game_.Install(std::move(empty));
-  }
+  int level = 0;
+  settings_.Read(level, bestTimes_->Table(), display_);
+  course_->ChooseLevel(level);
+  // Until the first game, the board's level is the one chosen: Best Times opens on it.
+  GameModel empty = EmptyModel(kClassic);
+  empty.level = level;
+  game_.Install(std::move(empty));
   show();
   repaint();
   form_->RefreshToolbar();
@@ -80,7 +78,11 @@ void MainWindow::Load(const QString& commandLine) {
                          form_->picPrint.Height());
   setEnabled(true);
   course_->EnableCommands(false);
-  if (!commandLine.isEmpty()) LoadGame(CommandLineFileName(commandLine));
+  // Messages from here on are centred over the window, so it must have its place and size.
+  ui::DoEvents();
+  settings_.TellReadFault();
+  // A file that cannot be loaded is reported and the program starts with no game.
+  if (!commandLine.isEmpty()) saves_->LoadGame(CommandLineFileName(commandLine));
 }
 
 QString CommandLineFileName(const QString& commandLine) {
@@ -88,23 +90,12 @@ QString CommandLineFileName(const QString& commandLine) {
   return name.remove(QLatin1Char('"'));
 }
 
-void MainWindow::LoadGame(const QString& fileName) {
-  QFile file(fileName);
-  const QString reason = file.open(QIODevice::ReadOnly)
-                             ? QStringLiteral("Loading saved games is not available yet.")
-                             : file.errorString();
-  ui::CentredMsgBox("Error loading file: " + reason, kMbExclamation, this);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closing_ && ui::CentredMsgBox("Exit Cellwright?", kMbYesNoQuestion, this) != kIdYes) {
     event->ignore();
     return;
   }
-  if (!closing_) {
-    ui::SettingsStore store;
-    SaveSettings(store, course_->SelectedLevel(), bestTimes_->Table(), display_);
-  }
+  if (!closing_) settings_.Write(course_->SelectedLevel(), bestTimes_->Table(), display_);
   // Work still running winds up without finishing.
   closing_ = true;
   course_->Close();

@@ -9,6 +9,7 @@
 
 #include "display/display_settings.h"
 #include "flow/menus.h"
+#include "flow/settings_keeper.h"
 #include "play/game.h"
 
 namespace cw {
@@ -20,6 +21,7 @@ class CommandTable;
 class GameCourse;
 class MainForm;
 class PuzzleEntry;
+class SavedGames;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -41,6 +43,7 @@ class MainWindow : public QMainWindow {
   BoardInput& Input() { return *input_; }
   BestTimesKeeper& BestTimes() { return *bestTimes_; }
   PuzzleEntry& Entry() { return *entry_; }
+  SavedGames& Saves() { return *saves_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -48,8 +51,6 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void LoadGame(const QString& fileName);
-
   Game game_;
   DisplaySettings display_;
   MainForm* form_;
@@ -60,6 +61,8 @@ class MainWindow : public QMainWindow {
   BoardInput* input_;
   PuzzleEntry* entry_;
   std::unique_ptr<BestTimesKeeper> bestTimes_;
+  SavedGames* saves_;
+  SettingsKeeper settings_;
   QString helpFile_;
   bool closing_ = false;
 };

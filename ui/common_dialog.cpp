@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
+#include <QRegularExpression>
 
 #include "ui/colour.h"
 
@@ -18,7 +19,13 @@ class QtDialogs : public CommonDialog {
   }
   std::optional<QString> SaveFileName(QWidget* owner, const QString& title,
                                       const QString& filter) override {
-    return Chosen(QFileDialog::getSaveFileName(owner, title, QString(), filter));
+    QFileDialog dialog(owner, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the filter's, before the dialog asks whether to
+    // replace an existing file of that name.
+    dialog.setDefaultSuffix(FilterSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return Chosen(dialog.selectedFiles().front());
   }
   std::optional<int32_t> ChooseColour(QWidget* owner, int32_t initial) override {
     const QColor colour = QColorDialog::getColor(ToQColor(initial), owner);
@@ -37,6 +44,12 @@ class QtDialogs : public CommonDialog {
   }
 
  private:
+  // "sud" for the filter "Sudoku puzzles (*.sud)"; empty when the filter names no extension.
+  static QString FilterSuffix(const QString& filter) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)")).match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+  }
   static std::optional<QString> Chosen(const QString& name) {
     if (name.isEmpty()) return std::nullopt;
     return name;

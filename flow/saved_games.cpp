@@ -1,0 +1,95 @@
+#include "flow/saved_games.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+#include "flow/command_table.h"
+#include "flow/game_course.h"
+#include "play/game.h"
+#include "play/saved_game.h"
+#include "ui/app_info.h"
+#include "ui/common_dialog.h"
+#include "ui/message_box.h"
+#include "ui/runtime.h"
+#include "ui/whole_file.h"
+
+namespace cw {
+namespace {
+
+// A saved game is under 7 kB; a file far larger is none, and is not read into memory whole.
+constexpr qint64 kMaxSavedGameBytes = 1 << 20;
+
+const char* const kNotSavedGame =
+    "File was created with an earlier version of Pellmoor Sudoku\r\nor it isn't a valid file.";
+
+std::string Version() {
+  return std::to_string(ui::AppInfo::Major) + "." + std::to_string(ui::AppInfo::Minor) + "." +
+         std::to_string(ui::AppInfo::Revision);
+}
+
+}  // namespace
+
+SavedGames::SavedGames(Game& game, GameCourse& course, CommandTable& commands, QWidget& window)
+    : QObject(&window), game_(game), course_(course), window_(window) {
+  commands.On(Command::kSave, [this] { SaveCommand(); });
+  commands.On(Command::kLoad, [this] { LoadCommand(); });
+}
+
+void SavedGames::Fault(const QString& message) {
+  ui::CentredMsgBox(message, kMbExclamation, &window_);
+}
+
+void SavedGames::SaveCommand() {
+  if (!game_.Model().gameInProgress && !game_.Model().solveMode) return;
+  std::optional<QString> name = ui::Dialogs().SaveFileName(&window_, "Save Game", kSavedGameFilter);
+  if (!name) return;
+  if (QFileInfo(*name).suffix().isEmpty()) *name += ".sud";
+  SaveGame(*name);
+}
+
+bool SavedGames::SaveGame(const QString& fileName) {
+  const std::string text = SavedGameText(game_.Model(), game_.ElapsedSeconds(ui::Now()), Version());
+  QString error;
+  if (ui::ReplaceWholeFile(fileName, QByteArray::fromStdString(text), error)) return true;
+  Fault("Error saving file: " + error);
+  return false;
+}
+
+void SavedGames::LoadCommand() {
+  const std::optional<QString> name =
+      ui::Dialogs().OpenFileName(&window_, "Load Game", kSavedGameFilter);
+  if (name) LoadGame(*name);
+}
+
+bool SavedGames::LoadGame(const QString& fileName) {
+  QString error;
+  const std::optional<QByteArray> data = ui::ReadWholeFile(fileName, kMaxSavedGameBytes, error);
+  if (!data) {
+    Fault("Error loading file: " + error);
+    return false;
+  }
+  const GameModel& current = game_.Model();
+  const LoadedGame loaded =
+      ReadSavedGame(std::string_view(data->constData(), data->size()), current.gameType, ui::Now());
+  switch (loaded.status) {
+    case LoadedGame::Status::kNotSavedGame:
+      Fault(kNotSavedGame);
+      return false;
+    case LoadedGame::Status::kDamaged:
+      Fault(QStringLiteral("Error loading file: %1: %2.")
+                .arg(QFileInfo(fileName).fileName(), QString::fromLatin1(loaded.error)));
+      return false;
+    case LoadedGame::Status::kLoaded:
+      break;
+  }
+  // Coaching and auto pencil are the player's choice for this run, not part of a saved game:
+  // they stay as ticked and act on the loaded board at once.
+  Game next;
+  next.Install(loaded.model);
+  next.SetCoaching(current.coaching);
+  next.SetAutoPencil(current.autoPencil);
+  course_.InstallModel(next.Model());
+  return true;
+}
+
+}  // namespace cw

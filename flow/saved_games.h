@@ -1,0 +1,43 @@
+// The Save Game and Load Game commands, and the saved game named on the command line. A file
+// is checked whole before anything changes: a fault is reported and the game on the board, its
+// clock and the puzzle type stay as they were.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace cw {
+
+class CommandTable;
+class Game;
+class GameCourse;
+
+// The file dialogs' filter: one entry, "Sudoku puzzles" with the pattern *.sud.
+inline constexpr const char* kSavedGameFilter = "Sudoku puzzles (*.sud)";
+
+class SavedGames : public QObject {
+  Q_OBJECT
+
+ public:
+  // Everything passed in must outlive the saved games.
+  SavedGames(Game& game, GameCourse& course, CommandTable& commands, QWidget& window);
+
+  void SaveCommand();
+  void LoadCommand();
+  // Loads a saved game without asking; a fault is told to the player. False when nothing
+  // changed.
+  bool LoadGame(const QString& fileName);
+  // Writes the game on the board to fileName; a fault is told to the player.
+  bool SaveGame(const QString& fileName);
+
+ private:
+  void Fault(const QString& message);
+
+  Game& game_;
+  GameCourse& course_;
+  QWidget& window_;
+};
+
+}  // namespace cw

@@ -1,0 +1,144 @@
+// The settings kept between runs when the store misbehaves: names that need escaping, a store
+// that cannot be written at exit, and a store that cannot be read at start-up.
+#include "flow/settings_keeper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "file_faults.h"
+#include "flow/game_course.h"
+#include "ui/settings_store.h"
+#include "window_fixture.h"
+
+namespace cw {
+namespace {
+
+class SettingsKeeperTest : public WindowTest {
+ protected:
+  SettingsKeeperTest() { QDir().mkpath(QFileInfo(StorePath()).path()); }
+  ~SettingsKeeperTest() override {
+    window.reset();
+    QDir(QFileInfo(StorePath()).path()).removeRecursively();
+  }
+
+  static QString StorePath() { return ui::SettingsStore().FileName(); }
+  void Close() {
+    answers = {kIdYes};
+    window->close();
+  }
+
+  QWidget owner;
+  SettingsKeeper keeper{owner};
+  int level = 0;
+  BestTimesTable best;
+  DisplaySettings display;
+};
+
+TEST_F(SettingsKeeperTest, NamesComeBackExactlyAsTyped) {
+  const char* const names[] = {"Semi;colon", "a=b",          "#1 player",  "back\\slash",
+                               "Zoë Åström", "  spaced  ",   "\"quoted\"", "@home",
+                               "comma, too", "Ünïcødé \\x41"};
+  for (int i = 0; i < 10; ++i) best.BestNames[i % 2][i / 5][i % 5] = names[i];
+  const BestTimesTable written = best;
+  ASSERT_TRUE(keeper.Write(2, best, display));
+  best = BestTimesTable();
+  keeper.Read(level, best, display);
+  EXPECT_EQ(best.BestNames, written.BestNames);
+  EXPECT_EQ(level, 2);
+  EXPECT_TRUE(asked.empty());
+}
+
+// A store that cannot take the values at exit: the player is told why and where, and
+// whatever was stored before stays as it was.
+TEST_F(SettingsKeeperTest, AStoreThatIsAFolderIsReportedWithItsPath) {
+  QDir().mkpath(StorePath());
+  EXPECT_FALSE(keeper.Write(3, best, display));
+  ASSERT_EQ(asked.size(), 1u);
+  const QString text = asked[0].text;
+  EXPECT_TRUE(text.startsWith("Error saving settings: ")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QDir::toNativeSeparators(StorePath()))) << text.toStdString();
+  EXPECT_TRUE(text.contains("could not be kept")) << text.toStdString();
+  EXPECT_EQ(asked[0].style, kMbExclamation);
+}
+
+TEST_F(SettingsKeeperTest, AStoreCutShortByAFullDiskKeepsTheOldValues) {
+  ASSERT_TRUE(keeper.Write(4, best, display));
+  const QByteArray old = Contents(StorePath());
+  // Far less than the hundred values of the best times need.
+  EXPECT_TRUE(WithFileSizeLimit(512, [&] {
+    best.BestNames[0][0][0] = "Lost";
+    const bool written = keeper.Write(1, best, display);
+    return !written && asked.size() == 1 && asked[0].text.startsWith("Error saving settings: ");
+  }));
+  EXPECT_EQ(Contents(StorePath()), old);
+}
+
+TEST_F(SettingsKeeperTest, TheWindowTellsBeforeItClosesWhenTheStoreCannotBeWritten) {
+  Start();
+  QDir().mkpath(StorePath());
+  Close();
+  EXPECT_FALSE(window->isVisible());
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].text, "Exit Cellwright?");
+  EXPECT_TRUE(asked[1].text.startsWith("Error saving settings: ")) << asked[1].text.toStdString();
+}
+
+// A store this program could not have written, after a valid first section.
+struct UnreadableStore {
+  const char* name;
+  QByteArray garbage;
+};
+
+class UnreadableStoreTest : public SettingsKeeperTest,
+                            public ::testing::WithParamInterface<UnreadableStore> {};
+
+TEST_P(UnreadableStoreTest, IsCopiedAsideToldOnceAndReplacedByACleanOne) {
+  const QByteArray garbage = "[Settings]\nDifficulty=3\n" + GetParam().garbage;
+  QFile::remove(StorePath());
+  {
+    QFile file(StorePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+  }
+  Start();
+  ASSERT_EQ(asked.size(), 1u);
+  const QString copy = StorePath() + ".unreadable";
+  EXPECT_TRUE(asked[0].text.contains(QDir::toNativeSeparators(copy)))
+      << asked[0].text.toStdString();
+  EXPECT_TRUE(asked[0].text.contains("defaults")) << asked[0].text.toStdString();
+  EXPECT_EQ(Contents(copy), garbage);
+  EXPECT_EQ(window->Course().SelectedLevel(), 3) << "what could be read is used";
+
+  Close();
+  const QList<QByteArray> lines = Contents(StorePath()).split('\n');
+  QStringList sections;
+  int values = 0;
+  for (const QByteArray& line : lines) {
+    if (line.startsWith('[')) sections << QString::fromUtf8(line);
+    if (line.contains('=')) ++values;
+  }
+  EXPECT_EQ(sections, QStringList({"[BestTimes]", "[Settings]"}));
+  EXPECT_EQ(values, 105);
+
+  asked.clear();
+  Start();
+  EXPECT_TRUE(asked.empty()) << "the clean store reads without a word";
+  EXPECT_EQ(window->Course().SelectedLevel(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsKeeper, UnreadableStoreTest,
+    ::testing::Values(UnreadableStore{"BinaryGarbage",
+                                      [] {
+                                        QByteArray bytes;
+                                        for (int i = 0; i < 300; ++i) bytes += char(i * 91 % 256);
+                                        return bytes;
+                                      }()},
+                      // What earlier versions made of garbage: percent-encoded sections and keys.
+                      UnreadableStore{"EncodedGarbage", "[%U0001%U00fe]\n%U0002%7F=%01\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,81 @@
+#include "ui/whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <csignal>
+
+namespace cw::ui {
+namespace {
+
+QString Shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+// Past a file-size limit the system stops a program with a signal; ignored, the write fails
+// like any other and the old file is kept.
+void LetFileSizeLimitFailWrites() {
+#ifdef SIGXFSZ
+  static const bool ignored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+  (void)ignored;
+#endif
+}
+
+}  // namespace
+
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, QString& error) {
+  const QFileInfo info(path);
+  if (info.isDir()) {
+    error = QStringLiteral("%1 is a folder, not a file.").arg(Shown(path));
+    return std::nullopt;
+  }
+  // A pipe or a device would block or never end; only plain files are read.
+  if (info.exists() && !info.isFile()) {
+    error = QStringLiteral("%1 is not a plain file.").arg(Shown(path));
+    return std::nullopt;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = QStringLiteral("%1 could not be opened: %2.").arg(Shown(path), file.errorString());
+    return std::nullopt;
+  }
+  // Reading one byte more than allowed tells a large file without trusting its size.
+  QByteArray data = file.read(maxBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    error = QStringLiteral("%1 could not be read: %2.").arg(Shown(path), file.errorString());
+    return std::nullopt;
+  }
+  if (data.size() > maxBytes) {
+    error = QStringLiteral("%1 is too large (over %2 bytes).").arg(Shown(path)).arg(maxBytes);
+    return std::nullopt;
+  }
+  return data;
+}
+
+bool ReplaceWholeFile(const QString& path, const QByteArray& data, QString& error) {
+  LetFileSizeLimitFailWrites();
+  if (QFileInfo(path).isDir()) {
+    error = QStringLiteral("%1 is a folder.").arg(Shown(path));
+    return false;
+  }
+  // The data goes to a temporary file that replaces the old one only once all of it is on
+  // disk. commit() alone is not trusted (it has reported success after a truncated write), so
+  // every write and the flush are checked first; an unfinished save file removes its temporary
+  // when it goes out of scope.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = QStringLiteral("%1 could not be created: %2.").arg(Shown(path), file.errorString());
+    return false;
+  }
+  const bool written = file.write(data) == data.size() && file.flush() &&
+                       file.error() == QFileDevice::NoError && file.commit();
+  if (!written) {
+    error = QStringLiteral("%1 could not be written: %2. The file was left as it was.")
+                .arg(Shown(path), file.errorString());
+    file.cancelWriting();
+  }
+  return written;
+}
+
+}  // namespace cw::ui
