@@ -282,5 +282,28 @@ TEST(CliSolve, ReadsANamedFileAndReportsOneThatCannotBeOpened) {
   EXPECT_NE(missing.err.find(path), std::string::npos);
 }
 
+// The book's options are checked before the drawing program starts.
+std::vector<std::string> Book(std::initializer_list<const char*> extra) {
+  std::vector<std::string> args = {"book", "--type", "classic", "--level", "4", "--number", "1"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Book, CliUsageError,
+    testing::Values(UsageCase{Book({}), "needs --output"}, UsageCase{Book({"-o"}), "needs a value"},
+                    UsageCase{Book({"-o", "a.pdf", "--output", "b.pdf"}), "given twice"},
+                    UsageCase{Book({"-o", "a.pdf", "--per-page", "3"}), "1, 2, 4 or 6"},
+                    UsageCase{{"book", "--type", "super", "--level", "0", "--number", "1",
+                               "--per-page", "4", "-o", "a.pdf"},
+                              "1 or 2 for super"},
+                    UsageCase{{"book", "--type", "classic", "--level", "0", "--number", "0", "-o",
+                               "a.pdf"},
+                              "'0'"},
+                    UsageCase{Book({"-o", "a.pdf", "--count", "0"}), "'0'"},
+                    UsageCase{Book({"-o", "a.pdf", "--paper", "a3"}), "'a3'"},
+                    UsageCase{Book({"-o", "a.pdf", "extra"}), "unexpected argument 'extra'"},
+                    UsageCase{Book({"-x", "a.pdf"}), "unknown option '-x'"}));
+
 }  // namespace
 }  // namespace cw

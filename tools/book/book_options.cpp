@@ -1,0 +1,107 @@
+#include "tools/book/book_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <map>
+
+#include "engine/grid.h"
+#include "tools/usage_error.h"
+
+namespace cw {
+namespace {
+
+// How many puzzles fit a page: small enough grids to write in, large enough to read.
+constexpr int kClassicLayouts[] = {1, 2, 4, 6};
+constexpr int kSuperLayouts[] = {1, 2};
+// A bound that keeps a mistyped count from tying the machine up for days.
+constexpr int kMostGames = 10000;
+
+int WholeNumber(const std::string& name, const std::string& text, int least, int most) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || stop != end || value < least || value > most) {
+    throw UsageError(name + " takes a whole number from " + std::to_string(least) + " to " +
+                     std::to_string(most) + ", not '" + text + "'");
+  }
+  return value;
+}
+
+// "--name value", "--name=value" and "-o value", by long name.
+std::map<std::string, std::string> OptionValues(const std::vector<std::string>& args) {
+  static const std::vector<std::string> known = {"--type",     "--level",  "--number", "--count",
+                                                 "--per-page", "--output", "--paper"};
+  std::map<std::string, std::string> values;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i] == "-o" ? "--output" : args[i];
+    std::string value;
+    const auto eq = name.find('=');
+    if (name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    } else if (name.rfind("-", 0) != 0) {
+      throw UsageError("unexpected argument '" + name + "'");
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      throw UsageError(name + " needs a value");
+    }
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      throw UsageError("unknown option '" + name + "' for book");
+    }
+    if (!values.emplace(name, value).second) throw UsageError(name + " is given twice");
+  }
+  return values;
+}
+
+}  // namespace
+
+BookOptions ParseBookOptions(const std::vector<std::string>& args) {
+  auto values = OptionValues(args);
+  const auto take = [&](const std::string& name) {
+    const auto it = values.find(name);
+    if (it == values.end()) throw UsageError("book needs " + name);
+    return it->second;
+  };
+  BookOptions options;
+  const std::string type = take("--type");
+  if (type != "classic" && type != "super") {
+    throw UsageError("--type takes classic or super, not '" + type + "'");
+  }
+  options.gameType = type == "super" ? kSuper : kClassic;
+  options.level = WholeNumber("--level", take("--level"), 0, kLevelCount - 1);
+  options.firstNumber = WholeNumber("--number", take("--number"), 1, INT_MAX);
+  options.output = take("--output");
+  if (options.output.empty()) throw UsageError("--output needs a file name");
+  if (values.count("--count"))
+    options.count = WholeNumber("--count", take("--count"), 1, kMostGames);
+  if (options.count - 1 > INT_MAX - options.firstNumber) {
+    throw UsageError("games " + std::to_string(options.firstNumber) +
+                     " onwards run past the largest game number, " + std::to_string(INT_MAX));
+  }
+  if (values.count("--per-page")) {
+    const std::string text = take("--per-page");
+    options.perPage = WholeNumber("--per-page", text, 1, 6);
+    const auto allowed = [&](const auto& layouts) {
+      return std::find(std::begin(layouts), std::end(layouts), options.perPage) !=
+             std::end(layouts);
+    };
+    if (options.gameType == kClassic ? !allowed(kClassicLayouts) : !allowed(kSuperLayouts)) {
+      throw UsageError("--per-page takes " +
+                       std::string(options.gameType == kClassic ? "1, 2, 4 or 6 for classic"
+                                                                : "1 or 2 for super") +
+                       ", not '" + text + "'");
+    }
+  }
+  if (values.count("--paper")) {
+    const std::string paper = take("--paper");
+    if (paper != "a4" && paper != "letter") {
+      throw UsageError("--paper takes a4 or letter, not '" + paper + "'");
+    }
+    options.paper = paper == "letter" ? Paper::Letter : Paper::A4;
+  }
+  return options;
+}
+
+}  // namespace cw
