@@ -1,27 +1,16 @@
 #include "tools/generate_command.h"
 
-#include <charconv>
 #include <climits>
 #include <map>
 #include <ostream>
 
 #include "engine/engine.h"
 #include "tools/cli.h"
+#include "tools/option_number.h"
 #include "tools/usage_error.h"
 
 namespace cw {
 namespace {
-
-int ParseInt(const std::string& option, const std::string& text, int min, int max) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || value < min || value > max) {
-    throw UsageError(option + " takes a whole number from " + std::to_string(min) + " to " +
-                     std::to_string(max) + ", not '" + text + "'");
-  }
-  return value;
-}
 
 int ParseType(const std::string& text) {
   if (text == "classic") return kClassic;

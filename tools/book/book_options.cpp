@@ -1,11 +1,11 @@
 #include "tools/book/book_options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <map>
 
 #include "engine/grid.h"
+#include "tools/option_number.h"
 #include "tools/usage_error.h"
 
 namespace cw {
@@ -16,17 +16,6 @@ constexpr int kClassicLayouts[] = {1, 2, 4, 6};
 constexpr int kSuperLayouts[] = {1, 2};
 // A bound that keeps a mistyped count from tying the machine up for days.
 constexpr int kMostGames = 10000;
-
-int WholeNumber(const std::string& name, const std::string& text, int least, int most) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || stop != end || value < least || value > most) {
-    throw UsageError(name + " takes a whole number from " + std::to_string(least) + " to " +
-                     std::to_string(most) + ", not '" + text + "'");
-  }
-  return value;
-}
 
 // "--name value", "--name=value" and "-o value", by long name.
 std::map<std::string, std::string> OptionValues(const std::vector<std::string>& args) {
@@ -70,19 +59,18 @@ BookOptions ParseBookOptions(const std::vector<std::string>& args) {
     throw UsageError("--type takes classic or super, not '" + type + "'");
   }
   options.gameType = type == "super" ? kSuper : kClassic;
-  options.level = WholeNumber("--level", take("--level"), 0, kLevelCount - 1);
-  options.firstNumber = WholeNumber("--number", take("--number"), 1, INT_MAX);
+  options.level = ParseInt("--level", take("--level"), 0, kLevelCount - 1);
+  options.firstNumber = ParseInt("--number", take("--number"), 1, INT_MAX);
   options.output = take("--output");
   if (options.output.empty()) throw UsageError("--output needs a file name");
-  if (values.count("--count"))
-    options.count = WholeNumber("--count", take("--count"), 1, kMostGames);
+  if (values.count("--count")) options.count = ParseInt("--count", take("--count"), 1, kMostGames);
   if (options.count - 1 > INT_MAX - options.firstNumber) {
     throw UsageError("games " + std::to_string(options.firstNumber) +
                      " onwards run past the largest game number, " + std::to_string(INT_MAX));
   }
   if (values.count("--per-page")) {
     const std::string text = take("--per-page");
-    options.perPage = WholeNumber("--per-page", text, 1, 6);
+    options.perPage = ParseInt("--per-page", text, 1, 6);
     const auto allowed = [&](const auto& layouts) {
       return std::find(std::begin(layouts), std::end(layouts), options.perPage) !=
              std::end(layouts);
