@@ -33,6 +33,8 @@ cp "$deb" "$target/tmp/cellwright.deb"
 cat > "$target/tmp/check.sh" <<'INNER'
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
+# A user's PATH on Debian, which holds the games.
+export PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 step() { echo "== $*"; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
