@@ -75,19 +75,23 @@ cp /tmp/game42.sud /tmp/game42
   fail "no default application for $type"
 ls /usr/share/icons/hicolor/scalable/apps/org.cellwright.Cellwright.svg >/dev/null
 
-step "cellwright /tmp/game42.sud on a virtual screen"
+step "xdg-open /tmp/game42.sud on a virtual screen, as a file manager's double-click does"
 Xvfb :7 -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
 sleep 2
-DISPLAY=:7 cellwright /tmp/game42.sud >/tmp/game.log 2>&1 &
+DISPLAY=:7 setsid xdg-open /tmp/game42.sud >/tmp/game.log 2>&1 &
 game=$!
 sleep 6
 kill -0 "$game" || { cat /tmp/game.log; fail "the game is not running"; }
-DISPLAY=:7 xwininfo -root -tree | grep '"' | grep -v "has no name" | tee /tmp/windows
-grep -q '"Sudoku"' /tmp/windows && fail "a message box is open (the file did not load)"
-grep -q 'Cellwright\|Game 42' /tmp/windows || fail "no game window"
 DISPLAY=:7 xwd -root -silent >/tmp/screen.xwd
-kill "$game" "$xvfb"
+DISPLAY=:7 xwininfo -root -tree | grep '"' | grep -v "has no name" | tee /tmp/windows
+grep -q '"Cellwright' /tmp/windows || fail "no game window"
+# The game's messages are titled "Sudoku": one open now says the file did not load. The other
+# checks still run; this one fails at the end.
+unloaded=""
+if grep -q '"Sudoku"' /tmp/windows; then unloaded="the game answered the saved game with a message"; fi
+kill -- -"$game"
+kill "$xvfb"
 
 step "cellwright-cli book without a display"
 (unset DISPLAY WAYLAND_DISPLAY; cellwright-cli book --type classic --level 4 --number 1 \
@@ -99,6 +103,7 @@ apt-get purge -y -q cellwright >/dev/null
 left=$(while read -r f; do if [ -f "$f" ] || [ -L "$f" ]; then echo "$f"; fi; done </tmp/files)
 [ -z "$left" ] || fail "left behind: $left"
 [ -z "$(xdg-mime query default "$type")" ] || fail "the file type still opens the game"
+[ -z "$unloaded" ] || fail "$unloaded (the screen is in the chroot's /tmp/screen.xwd)"
 echo "all checks passed"
 INNER
 chroot "$target" /bin/bash /tmp/check.sh
