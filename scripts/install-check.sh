@@ -37,6 +37,8 @@ export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 export PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 step() { echo "== $*"; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
+started=()  # the screen and the game, ended on the way out
+trap 'if [ ${#started[@]} -gt 0 ]; then kill "${started[@]}" 2>/dev/null || true; fi' EXIT
 
 step "install the package with apt"
 apt-get update -q >/dev/null
@@ -76,22 +78,26 @@ cp /tmp/game42.sud /tmp/game42
 ls /usr/share/icons/hicolor/scalable/apps/org.cellwright.Cellwright.svg >/dev/null
 
 step "xdg-open /tmp/game42.sud on a virtual screen, as a file manager's double-click does"
-Xvfb :7 -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
+Xvfb :57 -screen 0 1024x768x24 >/dev/null 2>&1 &
+started+=($!)
 sleep 2
-DISPLAY=:7 setsid xdg-open /tmp/game42.sud >/tmp/game.log 2>&1 &
-game=$!
+DISPLAY=:57 xdg-open /tmp/game42.sud >/tmp/game.log 2>&1 &
+started+=($!)
 sleep 6
-kill -0 "$game" || { cat /tmp/game.log; fail "the game is not running"; }
-DISPLAY=:7 xwd -root -silent >/tmp/screen.xwd
-DISPLAY=:7 xwininfo -root -tree | grep '"' | grep -v "has no name" | tee /tmp/windows
-grep -q '"Cellwright' /tmp/windows || fail "no game window"
+DISPLAY=:57 xwd -root -silent >/tmp/screen.xwd
+DISPLAY=:57 xwininfo -root -tree | grep '"' | grep -v "has no name" | tee /tmp/windows
+window=$(grep '"Cellwright' /tmp/windows | awk '{print $1}')
+[ -n "$window" ] || { cat /tmp/game.log; fail "no game window"; }
+game=$(DISPLAY=:57 xprop -id "$window" _NET_WM_PID | awk '{print $3}')
+started+=("$game")
+command=$(tr '\0' ' ' <"/proc/$game/cmdline")
+[[ "$command" == *"cellwright /tmp/game42.sud " ]] || fail "the game was started as $command"
 # The game's messages are titled "Sudoku": one open now says the file did not load. The other
 # checks still run; this one fails at the end.
 unloaded=""
 if grep -q '"Sudoku"' /tmp/windows; then unloaded="the game answered the saved game with a message"; fi
-kill -- -"$game"
-kill "$xvfb"
+kill "${started[@]}" 2>/dev/null || true
+started=()
 
 step "cellwright-cli book without a display"
 (unset DISPLAY WAYLAND_DISPLAY; cellwright-cli book --type classic --level 4 --number 1 \
