@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -304,6 +305,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{Book({"-o", "a.pdf", "--paper", "a3"}), "'a3'"},
                     UsageCase{Book({"-o", "a.pdf", "extra"}), "unexpected argument 'extra'"},
                     UsageCase{Book({"-x", "a.pdf"}), "unknown option '-x'"}));
+
+// Only the book program draws, so the tool itself, linked like this test, loads no Qt.
+TEST(CliBook, TheToolLoadsNoQt) {
+  std::ifstream maps("/proc/self/maps");
+  const std::string loaded((std::istreambuf_iterator<char>(maps)),
+                           std::istreambuf_iterator<char>());
+  ASSERT_FALSE(loaded.empty());
+  EXPECT_EQ(loaded.find("libQt6"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace cw

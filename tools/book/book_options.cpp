@@ -47,7 +47,7 @@ std::map<std::string, std::string> OptionValues(const std::vector<std::string>& 
 }  // namespace
 
 BookOptions ParseBookOptions(const std::vector<std::string>& args) {
-  auto values = OptionValues(args);
+  const auto values = OptionValues(args);
   const auto take = [&](const std::string& name) {
     const auto it = values.find(name);
     if (it == values.end()) throw UsageError("book needs " + name);
