@@ -10,7 +10,8 @@ namespace {
 // Shares of the page or of a place; the rest of a place is its grid.
 constexpr double kFooterShare = 0.03;
 constexpr double kTitleShare = 0.05;
-constexpr double kHeadingShare = 0.09;
+constexpr double kHeadingShare = 0.09;        // of the height
+constexpr double kHeadingWidthShare = 0.065;  // of the width, for wide places
 constexpr double kGapShare = 0.06;
 
 std::vector<Place> Places(const QRectF& area, int columns, int rows) {
@@ -20,7 +21,7 @@ std::vector<Place> Places(const QRectF& area, int columns, int rows) {
     for (int column = 0; column < columns; ++column) {
       const QRectF place(area.left() + column * width, area.top() + row * height, width, height);
       const double gap = std::min(width, height) * kGapShare;
-      const double heading = std::min(height * kHeadingShare, width * kHeadingShare * 0.6);
+      const double heading = std::min(height * kHeadingShare, width * kHeadingWidthShare);
       const double side = std::min(width - gap, height - heading - gap);
       const double left = place.left() + (width - side) / 2;
       const double top = place.top() + (height - heading - side) / 2 + heading;
