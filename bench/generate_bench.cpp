@@ -5,7 +5,7 @@
 
 #include "bench/bench_registry.h"
 #include "bench/timings.h"
-#include "engine/engine.h"
+#include "engine/games.h"
 
 namespace cw::bench {
 namespace {
@@ -16,15 +16,12 @@ constexpr int kSuperGames = 100;
 
 void GenerateGames(benchmark::State& state, int gameType, int level, const std::string& label) {
   SilentHost host;
-  Engine engine(host);
-  engine.SetGameType(gameType);
-  engine.SelectedLevel = level;
   int number = 1;
   TimeEachItem(
       state, label, 1e3, [] {},
       [&] {
-        engine.GenerateGame(number++);
-        benchmark::DoNotOptimize(engine.Puzzle);
+        auto game = GenerateGame(gameType, level, number++, host);
+        benchmark::DoNotOptimize(game);
       });
 }
 

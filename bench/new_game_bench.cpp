@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/timings.h"
-#include "engine/engine.h"
+#include "engine/games.h"
+#include "flow/game_course.h"
 #include "flow/main_window.h"
 
 namespace cw::bench {
@@ -48,10 +50,10 @@ std::vector<Ratio>& Ratios() {
 
 // Chooses the type through its menu item, as the player does, and the level.
 void PrepareWindow(MainWindow& window, int gameType) {
-  QAction* item = gameType == kClassic ? window.menus.mnuClassic : window.menus.mnuSuper;
+  QAction* item = window.findChild<QAction*>(gameType == kClassic ? "mnuClassic" : "mnuSuper");
   item->trigger();
-  if (window.engine.m_GameType != gameType) Fail("the window did not switch the puzzle type");
-  window.ChooseLevel(kDevious);
+  if (window.Model().gameType != gameType) Fail("the window did not switch the puzzle type");
+  window.Course().ChooseLevel(kDevious);
   QCoreApplication::processEvents();
 }
 
@@ -66,21 +68,21 @@ double CpuSecondsOf(Work work) {
 void NewGames(benchmark::State& state, MainWindow& window, int gameType, const std::string& label) {
   PrepareWindow(window, gameType);
   SilentHost host;
-  Engine engine(host);
-  engine.SetGameType(gameType);
-  engine.SelectedLevel = kDevious;
+  std::optional<GeneratedGame> game;
 
   std::vector<double> inWindow, alone, shown;
   int number = 1;
   for (auto _ : state) {
     const int n = number++;
     const auto timeWindow = [&] {
-      inWindow.push_back(CpuSecondsOf([&] { window.NewGame(n); }));
+      inWindow.push_back(CpuSecondsOf([&] { window.Course().NewGame(n); }));
       // What the event loop does next: paint the new game.
       shown.push_back(CpuSecondsOf([] { QCoreApplication::processEvents(); }));
       std::this_thread::sleep_for(kIdle);
     };
-    const auto timeEngine = [&] { alone.push_back(CpuSecondsOf([&] { engine.GenerateGame(n); })); };
+    const auto timeEngine = [&] {
+      alone.push_back(CpuSecondsOf([&] { game = GenerateGame(gameType, kDevious, n, host); }));
+    };
     // Alternating the order keeps either side from always meeting the caches the other left.
     if (n % 2) {
       timeWindow();
@@ -89,7 +91,7 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
       timeEngine();
       timeWindow();
     }
-    if (window.engine.GameNumber != n || !(window.engine.Puzzle == engine.Puzzle))
+    if (window.Model().gameNumber != n || !(window.Model().puzzle == game->puzzle))
       Fail(label + ": game " + std::to_string(n) + " differs between the window and the engine");
     state.SetIterationTime(inWindow.back());
   }

@@ -27,16 +27,16 @@ DigitToolbar::DigitToolbar(QWidget* parent) : QWidget(parent), group_(new QButto
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(20, 20));
-    if (index < kEraser) {
+    if (index < kEraserButton) {
       button->setText(Symbol(index));
       button->setFont(font);
-    } else if (index == kEraser) {
+    } else if (index == kEraserButton) {
       button->setIcon(QIcon(Picture("eraser.png")));
     } else {
-      button->setIcon(QIcon(Picture(index == kUndo ? "undo.png" : "redo.png")));
-      button->setToolTip(index == kUndo ? "Undo previous move" : "Redo move");
+      button->setIcon(QIcon(Picture(index == kUndoButton ? "undo.png" : "redo.png")));
+      button->setToolTip(index == kUndoButton ? "Undo previous move" : "Redo move");
     }
-    if (index <= kEraser) {
+    if (index <= kEraserButton) {
       button->setCheckable(true);
       group_->addButton(button, index);
     }
@@ -52,7 +52,7 @@ void DigitToolbar::SetButtonVisible(int index, bool visible) {
 }
 
 void DigitToolbar::SetPressed(int index) {
-  if (index >= 1 && index <= kEraser) buttons_[index - 1]->setChecked(true);
+  if (index >= 1 && index <= kEraserButton) buttons_[index - 1]->setChecked(true);
 }
 
 int DigitToolbar::Pressed() const {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <array>
 
+#include "play/digit_input.h"
+
 class QButtonGroup;
 class QToolButton;
 
@@ -17,10 +19,7 @@ class DigitToolbar : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kButtons = 19;
-  static constexpr int kEraser = 17;
-  static constexpr int kUndo = 18;
-  static constexpr int kRedo = 19;
+  static constexpr int kButtons = kRedoButton;
   // Button size in twips.
   static constexpr int kButtonWidth = 465;
   static constexpr int kButtonHeight = 450;

@@ -19,7 +19,7 @@ MainForm::MainForm(const DisplaySettings& settings, QWidget* parent)
     : QWidget(parent),
       picPrint(new ui::PictureBox(this)),
       picTop(new ui::PictureBox(picPrint.get())),
-      picPuzzle(new ui::PictureBox(picPrint.get())),
+      picPuzzle(new BoardView(settings, picPrint.get())),
       picHidden(new ui::PictureBox(picPrint.get())),
       fraSolve(new QGroupBox("Solve", this)),
       tbrDigits(new DigitToolbar(fraSolve.get())),
@@ -28,8 +28,7 @@ MainForm::MainForm(const DisplaySettings& settings, QWidget* parent)
       cmdPause(new QPushButton("Pause", this)),
       cmdRestore(new QPushButton("Show Solution", this)),
       cmdExit(new QPushButton("Exit", this)),
-      picHidden2(new ui::PictureBox(this)),
-      board(*picPuzzle.get(), settings) {
+      picHidden2(new ui::PictureBox(this)) {
   SetUpPanel();
   SetUpSolveFrame();
   SetUpButtons();
@@ -85,6 +84,10 @@ void MainForm::SetUpSolveFrame() {
 }
 
 void MainForm::SetUpButtons() {
+  cmdStart->setObjectName("cmdStart");
+  cmdPause->setObjectName("cmdPause");
+  cmdRestore->setObjectName("cmdRestore");
+  cmdExit->setObjectName("cmdExit");
   cmdStart.Move(0, 105, 0, kButtonHeight);
   cmdPause.Move(0, 525, 0, kButtonHeight);
   cmdRestore.Move(0, 0, 0, kButtonHeight);
@@ -94,11 +97,11 @@ void MainForm::SetUpButtons() {
 }
 
 void MainForm::LayoutBoard(int gameType) {
-  board.LayoutCells(gameType);
-
-  const ui::Label& last = board.LastCell();
-  picPuzzle.SetWidth(last.Left() + last.Width());
-  picPuzzle.SetHeight(last.Top() + last.Height());
+  picPuzzle->Layout(gameType);
+  const BoardGeometry& board = picPuzzle->Geometry();
+  const TwipsRect last = board.Cell(board.n * board.n - 1);
+  picPuzzle.SetWidth(last.left + last.width);
+  picPuzzle.SetHeight(last.top + last.height);
 
   picTop.SetWidth(picPuzzle.Width());
   picSudoku.SetLeft(picTop.Width() - picSudoku.Width() - kPanelMargin);
@@ -132,13 +135,10 @@ void MainForm::LayoutBoard(int gameType) {
   clientWidth_ = cmdStart.Left() + cmdStart.Width() + 200 - Twips(border);
   clientHeight_ = picPrint.Top() + picPrint.Height() + 50;
   setFixedSize(ui::PixelRect(0, 0, clientWidth_, clientHeight_).size());
-
-  board.LayoutPauseCover(picPuzzle.Width(), picPuzzle.Height());
-  board.LayoutPencilMarks();
 }
 
 void MainForm::LayoutToolbar() {
-  const bool super = board.GameType() == kSuper;
+  const bool super = picPuzzle->Geometry().gameType == kSuper;
   tbrDigits.SetWidth(super ? 1905 : 1440);
   for (int index : {1, 11, 12, 13, 14, 15, 16}) tbrDigits->SetButtonVisible(index, super);
   RefreshToolbar();

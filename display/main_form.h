@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "display/board.h"
+#include "display/board_view.h"
 #include "display/digit_toolbar.h"
 #include "ui/control.h"
 #include "ui/light_item.h"
@@ -32,7 +32,6 @@ class MainForm : public QWidget {
   void LayoutToolbar();
   // Re-wraps the toolbar's buttons after its width or its visible buttons changed.
   void RefreshToolbar();
-  void LayoutPencilMarks() { board.LayoutPencilMarks(); }
 
   // The client area the layout asked for, in twips.
   int ClientWidth() const { return clientWidth_; }
@@ -41,7 +40,7 @@ class MainForm : public QWidget {
   ui::ControlOf<ui::PictureBox> picPrint;
   ui::ControlOf<ui::PictureBox> picTop;
   ui::Picture picSudoku;
-  ui::ControlOf<ui::PictureBox> picPuzzle;
+  ui::ControlOf<BoardView> picPuzzle;
   ui::ControlOf<ui::PictureBox> picHidden;
   ui::Label lblPellmoor;
   ui::Label lblGameNumber;
@@ -53,7 +52,6 @@ class MainForm : public QWidget {
   ui::ControlOf<QPushButton> cmdRestore;
   ui::ControlOf<QPushButton> cmdExit;
   ui::ControlOf<ui::PictureBox> picHidden2;
-  Board board;
 
  private:
   void SetUpPanel();

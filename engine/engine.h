@@ -19,10 +19,6 @@
 
 namespace cw {
 
-// Empty cells above which an entered puzzle asks before it is solved.
-inline constexpr int kClassicEmptyThreshold = 62;
-inline constexpr int kSuperEmptyThreshold = 160;
-
 // A cell order: positions 1..N*N hold cell indices (position 0 is unused); trailing zeros
 // follow when some cell's count is outside 1..N.
 using CellOrder = std::array<int, kMaxCells + 1>;
@@ -40,13 +36,12 @@ class Engine {
   int m_GameType = kClassic;
   int GridSize = 9;
   int BoxSize = 3;
-  Grid Solution, Puzzle, Board, TrialGrid;
+  Grid Solution, Puzzle, Board;
   Grid CandidateCount;  // number of values still possible in each cell
   int SelectedLevel = 0;
   int CurrentLevel = 0;
   int GameNumber = 0;  // 0 for a puzzle the player entered
   int SolutionCount = 0;
-  bool SolveMode = false;
   RandomSource Random;
 
   // Reshapes grid as N x N with every cell 0.
@@ -74,8 +69,8 @@ class Engine {
   void OrderCells(CellOrder& order);
   // Depth-first search with forward checking from cands (the emptyMode set of grid, with
   // CandidateCount valid for every cell). Adds solutions to SolutionCount; found is true when
-  // the search stopped (first solution with stopAtFirst, the second one when counting, or the
-  // player's choice in solve mode). After found false, grid, emptyCount and CandidateCount are
+  // the search stopped (first solution with stopAtFirst, the second one when counting). After
+  // found false, grid, emptyCount and CandidateCount are
   // as at entry; after a stop, grid holds the last solution and emptyCount is 0. A grid
   // without empty cells is left alone (found false).
   void SearchSolutions(Grid& grid, int depth, bool stopAtFirst, const CandidateSet& cands,
@@ -83,14 +78,14 @@ class Engine {
 
   // --- Checking and solving ---------------------------------------------------------------
   // Counts the solutions of grid (searched in place) into SolutionCount: 0, 1 or 2 (2 means
-  // "more than one") outside solve mode. Contradictory givens give 0 without a search. In solve
-  // mode the player is told what was found and Solution receives the last solution found.
+  // "more than one"). Contradictory givens give 0 without a search.
   void CheckAndSolve(Grid& grid);
 
   // --- Generator --------------------------------------------------------------------------
-  // Makes game gameNumber (0 draws one) of the current type at SelectedLevel: seeds, solves an
-  // empty grid into Solution, copies it into Puzzle and removes givens. Returns false only when
-  // the host cancelled the work.
+  // Makes game gameNumber (0 draws one) of the current type at SelectedLevel: seeds, names the
+  // game to the host, solves an empty grid into Solution, copies it into Puzzle and removes
+  // givens. Returns false only when the host cancelled the work. Outside the engine, use the
+  // GenerateGame of engine/games.h.
   bool GenerateGame(int gameNumber);
   // Removes mirrored pairs from Puzzle while it keeps one solution, until more than target
   // cells are gone or no pair can go.
@@ -106,6 +101,7 @@ class Engine {
 
  private:
   EngineHost& host_;
+  Grid trialGrid_;  // the puzzle with a pair removed, searched in place by RemoveGivens
 };
 
 }  // namespace cw

@@ -5,10 +5,9 @@
 namespace cw {
 
 bool Engine::GenerateGame(int gameNumber) {
-  SolveMode = false;
   SeedGame(gameNumber);
   CurrentLevel = SelectedLevel;
-  host_.ShowGameLabel();
+  host_.ShowGameLabel(GameNumber, CurrentLevel);
   ClearGridArray(Solution);
   host_.DoEvents();
 
@@ -52,8 +51,8 @@ void Engine::RemoveGivens(int target) {
       showHidden(y, x);
       Puzzle(x, y) = 0;
       showHidden(x, y);
-      TrialGrid = Puzzle;
-      CheckAndSolve(TrialGrid);
+      trialGrid_ = Puzzle;
+      CheckAndSolve(trialGrid_);
       if (host_.Cancelled()) return;
       if (SolutionCount == 1) {
         removed += x == y ? 1 : 2;

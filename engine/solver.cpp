@@ -3,7 +3,9 @@
 #include <cstring>
 #include <numeric>
 
-#if defined(__SSE2__) || defined(_M_X64)
+#include "engine/vector_support.h"
+
+#ifdef CW_HAVE_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -104,13 +106,6 @@ class Search {
     grid_.At(t) = 0;
     cand_[t] = avail;
     count_[t] = count;
-
-    if (depth == 1 && engine_.SolveMode) {
-      if (engine_.SolutionCount == 1)
-        host_.CentredMsgBox("The solution is unique.", kMbInformation);
-      else if (engine_.SolutionCount == 0)
-        host_.CentredMsgBox("The puzzle has no solution!", kMbExclamation);
-    }
     return Outcome::kExhausted;
   }
 
@@ -156,7 +151,7 @@ class Search {
     return detail::FirstShuffled(engine_.Random, kCells, tied, count);
   }
 
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef CW_HAVE_SSE2
   uint8_t SmallestCount() const {
     __m128i m = _mm_set1_epi8(-1);
     for (int i = 0; i < kCells; i += 16)
@@ -194,21 +189,9 @@ class Search {
   }
 #endif
 
-  // Counts a solution and holds the solve-mode dialogue; true when the search must stop.
+  // Counts a solution; true when the search must stop.
   bool SolutionFound() {
-    const int count = ++engine_.SolutionCount;
-    if (engine_.SolveMode) {
-      engine_.Solution = grid_;
-      if (count == 1) {
-        if (host_.CentredMsgBox("Solution found - see if another one exists?", kMbYesNoQuestion) ==
-            kIdNo)
-          return true;
-      } else {
-        host_.CentredMsgBox("More than one solution exists!", kMbExclamation);
-        return true;
-      }
-    }
-    return count > 1 || stopAtFirst_;
+    return ++engine_.SolutionCount > 1 || stopAtFirst_;
   }
 
   // A stop keeps the grid and leaves the counts as forward checking made them: a cell keeps

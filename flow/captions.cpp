@@ -1,44 +1,52 @@
-// The window title and the captions that name the state of the game.
-#include <cmath>
+#include "flow/captions.h"
 
-#include "flow/main_window.h"
+#include <QWidget>
+
+#include "display/main_form.h"
+#include "play/best_times.h"
 #include "ui/app_info.h"
-#include "ui/runtime.h"
 
 namespace cw {
 
-void MainWindow::ShowCaption() {
+QString StateTitle(const GameModel& model) {
   QString title = QStringLiteral("%1 V%2.%3.%4")
                       .arg(ui::AppInfo::FileDescription)
                       .arg(ui::AppInfo::Major)
                       .arg(ui::AppInfo::Minor)
                       .arg(ui::AppInfo::Revision);
-  if (engine.SolveMode) title += " SOLVE MODE";
-  setWindowTitle(title);
-  form->cmdRestore->setText(engine.SolveMode ? "Solve Puzzle" : "Show Solution");
+  if (model.solveMode) title += " SOLVE MODE";
+  return title;
 }
 
-void MainWindow::ShowGameLabel() {
-  QString label;
-  if (engine.SolveMode) {
-    label = "Solve Mode";
-  } else if (engine.GameNumber != 0) {
-    label =
-        QStringLiteral("Game: %1/%2").arg(engine.GameNumber).arg(LevelName(engine.CurrentLevel));
-  } else {
-    label = "Entered Puzzle";
-  }
-  form->lblGameNumber.SetCaption(label);
-}
-
-// Elapsed time comes from StartTime, never from counting ticks, so a late tick loses nothing.
-void MainWindow::ShowTime() {
-  const auto seconds = static_cast<int>(std::nearbyint((ui::Now() - play.StartTime) * 86400.0));
+QString TimeTitle(int seconds, bool bestTimeAllowed) {
   QString title = QStringLiteral("%1 - Time: %2")
                       .arg(ui::AppInfo::FileDescription)
                       .arg(QString::fromStdString(FormatTime(seconds)));
-  if (!play.BestTimeAllowed) title += "   PRACTICE GAME";
-  setWindowTitle(title);
+  if (!bestTimeAllowed) title += "   PRACTICE GAME";
+  return title;
+}
+
+QString GameLabel(const GameModel& model) {
+  if (model.solveMode) return "Solve Mode";
+  if (model.gameNumber == 0) return "Entered Puzzle";
+  return QStringLiteral("Game: %1/%2").arg(model.gameNumber).arg(LevelName(model.level));
+}
+
+void Captions::ShowCaption(const GameModel& model) {
+  window_.setWindowTitle(StateTitle(model));
+  form_.cmdRestore->setText(model.solveMode ? "Solve Puzzle" : "Show Solution");
+}
+
+void Captions::ShowStopHint(const GameModel& model) {
+  window_.setWindowTitle(StateTitle(model) + " - Working... press Esc to stop");
+}
+
+void Captions::ShowGameLabel(const QString& label) {
+  form_.lblGameNumber.SetCaption(label);
+}
+
+void Captions::ShowTime(int seconds, bool bestTimeAllowed) {
+  window_.setWindowTitle(TimeTitle(seconds, bestTimeAllowed));
 }
 
 }  // namespace cw

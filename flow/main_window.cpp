@@ -1,79 +1,133 @@
 #include "flow/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <chrono>
 
+#include "display/main_form.h"
 #include "display/pictures.h"
+#include "flow/best_times_keeper.h"
+#include "flow/board_input.h"
+#include "flow/captions.h"
+#include "flow/command_table.h"
+#include "flow/game_course.h"
 #include "flow/help.h"
+#include "flow/puzzle_entry.h"
+#include "flow/saved_settings.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
+#include "ui/settings_store.h"
 
 namespace cw {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      engine(*this),
-      form(new MainForm(display, this)),
-      menus(BuildMenus(*menuBar())),
-      tmrShowTime(new ui::Timer(500, this)) {
+      form_(new MainForm(display_, this)),
+      menus_(BuildMenus(*menuBar())),
+      commands_(std::make_unique<CommandTable>(menus_, *form_)),
+      captions_(std::make_unique<Captions>(*this, *form_)),
+      course_(new GameCourse(game_, *form_, *commands_, *captions_, *this)),
+      input_(new BoardInput(game_, *form_, *commands_, *this)),
+      entry_(new PuzzleEntry(game_, *course_, *form_, *commands_, *this)),
+      bestTimes_(std::make_unique<BestTimesKeeper>(*this)),
+      helpFile_(kHelpFileName) {
   setObjectName("frmSuDoku");
   setWindowIcon(QIcon(Picture("logo.png")));
-  setCentralWidget(form);
+  setCentralWidget(form_);
   // The layout decides the size; the player cannot resize the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  gamePlay = std::make_unique<GamePlay>(
-      GamePlay::Controls{engine, play, display, bestTimes, form->board, *form->tbrDigits.get(),
-                         *menus.mnuAutoPencil, *menus.mnuCoaching, *this, [this] {
-                           tmrShowTime->SetEnabled(false);
-                           form->cmdRestore->setEnabled(false);
-                         }});
-  ConnectCommands();
-  ConnectPlay();
+  form_->picPuzzle->SetModel(&game_.Model());
+
+  connect(course_, &GameCourse::TypeChanged, input_, [this] { input_->FitSelectionToType(); });
+  connect(input_, &BoardInput::Completed, this, [this] {
+    course_->GameCompleted();
+    bestTimes_->Show(game_);
+  });
+  commands_->On(Command::kBestTimes, [this] { bestTimes_->Show(game_); });
+  commands_->On(Command::kInstructions, [this] { ShowHelp(helpFile_); });
+  commands_->On(Command::kExit, [this] { close(); });
+  qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+}
 
-void MainWindow::ConnectCommands() {
-  connect(menus.mnuClassic, &QAction::triggered, this, [this] { ChoosePuzzleType(kClassic); });
-  connect(menus.mnuSuper, &QAction::triggered, this, [this] { ChoosePuzzleType(kSuper); });
-  for (int i = 0; i < kLevelCount; ++i) {
-    connect(menus.mnuLevel[i], &QAction::triggered, this, [this, i] { ChooseLevel(i); });
+void MainWindow::Load(const QString& commandLine) {
+  // No input until the board is built.
+  setEnabled(false);
+  {
+    const ui::SettingsStore store;
+    int level = 0;
+    GetSettings(store, level, bestTimes_->Table(), display_);
+    course_->ChooseLevel(level);
+    // Until the first game, the board's level is the one chosen: Best Times opens on it.
+    GameModel empty = EmptyModel(kClassic);
+    empty.level = level;
+    game_.Install(std::move(empty));
   }
-  connect(form->cmdExit.get(), &QPushButton::clicked, this, &QWidget::close);
-  connect(menus.mnuExit, &QAction::triggered, form->cmdExit.get(), &QPushButton::click);
-  connect(menus.mnuInstructions, &QAction::triggered, this, [this] { ShowHelp(helpFile_); });
+  show();
+  repaint();
+  form_->RefreshToolbar();
+  // Every run starts with Classic; the puzzle type is not kept.
+  course_->SetPuzzleType(kClassic);
+  captions_->ShowCaption(game_.Model());
+  form_->picHidden2.Move(form_->picPrint.Left(), form_->picPrint.Top(), form_->picPrint.Width(),
+                         form_->picPrint.Height());
+  setEnabled(true);
+  course_->EnableCommands(false);
+  if (!commandLine.isEmpty()) LoadGame(CommandLineFileName(commandLine));
 }
 
-// Long work calls this at every search level; letting events run every 20 ms keeps the window
-// live without slowing the work down, and even the clock is read only every 64th call.
-void MainWindow::DoEvents() {
-  if (++eventsCalls_ % 64 != 0) return;
-  if (std::chrono::steady_clock::now() - lastEvents_ < std::chrono::milliseconds(20)) return;
-  RunEvents();
+QString CommandLineFileName(const QString& commandLine) {
+  QString name = commandLine;
+  return name.remove(QLatin1Char('"'));
 }
 
-void MainWindow::RunEvents() {
-  if (busyPending_) {
-    busyPending_ = false;
-    EnableCommands(true);
+void MainWindow::LoadGame(const QString& fileName) {
+  QFile file(fileName);
+  const QString reason = file.open(QIODevice::ReadOnly)
+                             ? QStringLiteral("Loading saved games is not available yet.")
+                             : file.errorString();
+  ui::CentredMsgBox("Error loading file: " + reason, kMbExclamation, this);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_ && ui::CentredMsgBox("Exit Cellwright?", kMbYesNoQuestion, this) != kIdYes) {
+    event->ignore();
+    return;
   }
-  ui::DoEvents();
-  lastEvents_ = std::chrono::steady_clock::now();
+  if (!closing_) {
+    ui::SettingsStore store;
+    SaveSettings(store, course_->SelectedLevel(), bestTimes_->Table(), display_);
+  }
+  // Work still running winds up without finishing.
+  closing_ = true;
+  course_->Close();
+  event->accept();
 }
 
-void MainWindow::ShowCell(int x, int y, int value, bool given, bool showVal, bool colourCell,
-                          bool showDiff) {
-  form->board.ShowCell(x, y, value, given, showVal, colourCell, showDiff);
-  DoEvents();
-}
-
-int MainWindow::CentredMsgBox(const std::string& prompt, int style) {
-  // A question asked while a dialog is open belongs to that dialog.
-  QWidget* owner = QApplication::activeModalWidget();
-  return ui::CentredMsgBox(QString::fromStdString(prompt), style, owner ? owner : this);
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget->window() != this || QApplication::activeModalWidget() != nullptr) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Escape && ui::BusyPointer()) {
+    course_->RequestStop();
+    return true;
+  }
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = key->text();
+  if (text.size() != 1) return false;
+  const QChar c = text.at(0).toUpper();
+  const bool handled = c.isDigit() || c == ' ' || (c >= 'A' && c <= 'F');
+  if (!handled) return false;
+  input_->KeyPress(c.unicode());
+  return true;
 }
 
 }  // namespace cw

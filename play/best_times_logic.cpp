@@ -4,7 +4,7 @@
 
 namespace cw {
 
-FinishOutcome EnterFinishTime(BestTimesTable& table, PlayState& state, int gameType, int level) {
+FinishOutcome EnterFinishTime(BestTimesTable& table, FinishedGame& state, int gameType, int level) {
   FinishOutcome outcome;
   if (state.FinishTime == 0) return outcome;
   outcome.HasResult = true;

@@ -5,9 +5,14 @@
 #include <string>
 
 #include "play/best_times.h"
-#include "play/play_state.h"
 
 namespace cw {
+
+// A solved game's result as the best-times tables see it.
+struct FinishedGame {
+  int FinishTime = 0;  // whole seconds; 0 = no result waiting
+  bool BestTimeAllowed = true;
+};
 
 inline constexpr const char* kYourTimeHeading = "Your Time";
 inline constexpr const char* kWellDoneHeading = "Well done! You have one of the best times.";
@@ -28,7 +33,7 @@ struct FinishOutcome {
 // with an empty name for the player to type. An entered time clears FinishTime. A practice
 // game (BestTimeAllowed false) or a time that does not qualify changes nothing, so the same
 // result is offered again the next time the dialog opens.
-FinishOutcome EnterFinishTime(BestTimesTable& table, PlayState& state, int gameType, int level);
+FinishOutcome EnterFinishTime(BestTimesTable& table, FinishedGame& state, int gameType, int level);
 
 // "Best Times - Classic Sudoku" or "Best Times - Super Sudoku".
 std::string BestTimesTitle(int gameType);

@@ -8,6 +8,7 @@
 
 #include "tools/book_command.h"
 #include "tools/generate_command.h"
+#include "tools/options.h"
 #include "tools/solve_command.h"
 #include "tools/usage_error.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: cellwright-cli generate --type classic|super --level 0-4 --number N [--count K]\n"
-    "       cellwright-cli solve [FILE]\n"
+    "                               [--jobs J]\n"
+    "       cellwright-cli solve [--jobs J] [--time-limit SECONDS] [FILE]\n"
     "       cellwright-cli book --type classic|super --level 0-4 --number N [--count K]\n"
     "                      [--per-page P] [--paper a4|letter] -o|--output FILE.pdf\n"
     "       cellwright-cli --help\n"
@@ -30,35 +32,46 @@ constexpr const char* kUsage =
     "          starting with '#' are skipped. One line per puzzle:\n"
     "            <count> <solution or ->\n"
     "          count is 0 (no solution), 1 (unique) or 2 (more than one); the solution is\n"
-    "          the first one found.\n"
+    "          the first one found. With --time-limit, a puzzle not decided within SECONDS\n"
+    "          (fractions allowed) gives \"? -\" and the exit status 1.\n"
     "book      Writes a PDF of games N to N+K-1 for print, each headed by its number and\n"
     "          level, P a page (1, 2, 4 or 6 for Classic, 1 or 2 for Super; 1 unless\n"
     "          --per-page says otherwise), the solutions in smaller grids at the back, on A4\n"
     "          paper unless --paper says letter. The puzzles are those generate prints.\n"
     "\n"
+    "--jobs J  Works on J games or puzzles at once (default: every core of the machine);\n"
+    "          the output is in the same order whatever J is.\n"
+    "\n"
     "Grids are written row by row, '.' for an empty cell; Super writes each value minus one\n"
-    "as a hexadecimal digit.\n"
-    "Exit status: 0 success, 1 a bad puzzle line or a failure at run time, 2 a usage error.\n";
+    "as a hexadecimal digit. A long run shows its progress on standard error when that is a\n"
+    "terminal.\n"
+    "Exit status: 0 success, 1 a bad puzzle line, an undecided puzzle or a failure at run\n"
+    "time, 2 a usage error.\n";
 
 int Solve(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-          std::ostream& err) {
-  if (args.size() > 1) throw UsageError("solve takes at most one file");
-  if (!args.empty() && args[0] != "-" && args[0].rfind("-", 0) == 0) {
-    throw UsageError("unknown option '" + args[0] + "' for solve");
+          std::ostream& err, bool progress) {
+  const CommandLine line = ReadCommandLine(args, {"--jobs", "--time-limit"}, "solve");
+  if (line.operands.size() > 1) throw UsageError("solve takes at most one file");
+  SolveOptions options;
+  options.jobs = JobsOption(line);
+  if (const auto it = line.options.find("--time-limit"); it != line.options.end()) {
+    options.timeLimit = ParseSeconds("--time-limit", it->second);
   }
-  if (args.empty() || args[0] == "-") return RunSolve(in, "standard input", out, err);
-  std::ifstream file(args[0]);
-  if (!file) {
-    err << "cellwright-cli: cannot open '" << args[0] << "'\n";
+  options.progress = progress;
+  const std::string file = line.operands.empty() ? "-" : line.operands[0];
+  if (file == "-") return RunSolve(in, "standard input", options, out, err);
+  std::ifstream stream(file);
+  if (!stream) {
+    err << "cellwright-cli: cannot open '" << file << "'\n";
     return kExitFailure;
   }
-  return RunSolve(file, args[0], out, err);
+  return RunSolve(stream, file, options, out, err);
 }
 
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, bool progress) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   for (const auto& arg : args) {
     if (arg == "--help" || arg == "-h") {
@@ -69,8 +82,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   try {
     if (args.empty()) throw UsageError("no command given");
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (args[0] == "generate") return RunGenerate(ParseGenerateOptions(rest), out, err);
-    if (args[0] == "solve") return Solve(rest, in, out, err);
+    if (args[0] == "generate") {
+      GenerateOptions options = ParseGenerateOptions(rest);
+      options.progress = progress;
+      return RunGenerate(options, out, err);
+    }
+    if (args[0] == "solve") return Solve(rest, in, out, err, progress);
     if (args[0] == "book") return RunBook(rest, err);
     throw UsageError("unknown command '" + args[0] + "'");
   } catch (const UsageError& e) {

@@ -13,7 +13,8 @@ inline constexpr int kExitUsage = 2;    // the command line itself is wrong
 
 // Runs the tool with its command line (argv[0] is the program name). Puzzles to solve come from
 // the file named on the command line or from in; results go to out, messages to err.
+// progress: err is a terminal, where long runs show how far they are.
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-           std::ostream& err);
+           std::ostream& err, bool progress = false);
 
 }  // namespace cw

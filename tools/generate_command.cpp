@@ -1,12 +1,12 @@
 #include "tools/generate_command.h"
 
 #include <climits>
-#include <map>
 #include <ostream>
 
-#include "engine/engine.h"
+#include "engine/games.h"
 #include "tools/cli.h"
-#include "tools/option_number.h"
+#include "tools/options.h"
+#include "tools/ordered_runner.h"
 #include "tools/usage_error.h"
 
 namespace cw {
@@ -18,78 +18,61 @@ int ParseType(const std::string& text) {
   throw UsageError("--type takes classic or super, not '" + text + "'");
 }
 
-// Splits "--name=value" and "--name value" forms into a map from name to value.
-std::map<std::string, std::string> CollectOptions(const std::vector<std::string>& args) {
-  std::map<std::string, std::string> values;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::string value;
-    if (name.rfind("--", 0) != 0) throw UsageError("unexpected argument '" + name + "'");
-    if (const auto eq = name.find('='); eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name.resize(eq);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      throw UsageError(name + " needs a value");
-    }
-    if (name != "--type" && name != "--level" && name != "--number" && name != "--count") {
-      throw UsageError("unknown option '" + name + "' for generate");
-    }
-    if (!values.emplace(name, value).second) throw UsageError(name + " is given twice");
-  }
-  return values;
+const std::string& Required(const CommandLine& line, const std::string& name) {
+  const auto it = line.options.find(name);
+  if (it == line.options.end()) throw UsageError("generate needs " + name);
+  return it->second;
 }
 
-const std::string& Required(const std::map<std::string, std::string>& values,
-                            const std::string& name) {
-  const auto it = values.find(name);
-  if (it == values.end()) throw UsageError("generate needs " + name);
-  return it->second;
+ItemOutput GenerateLine(const GenerateOptions& options, int number) {
+  SilentHost host;
+  const auto game = GenerateGame(options.gameType, options.level, number, host);
+  if (!game) {
+    return {"", "cellwright-cli: generating game " + std::to_string(number) + " was cancelled\n",
+            true};
+  }
+  return {std::to_string(game->number) + ' ' + std::to_string(game->gameType) + ' ' +
+              std::to_string(game->level) + ' ' + GridToString(game->solution, game->gameType) +
+              ' ' + GridToString(game->puzzle, game->gameType) + '\n',
+          "", false};
 }
 
 }  // namespace
 
 GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args) {
-  const auto values = CollectOptions(args);
+  const CommandLine line =
+      ReadCommandLine(args, {"--type", "--level", "--number", "--count", "--jobs"}, "generate");
+  if (!line.operands.empty()) throw UsageError("unexpected argument '" + line.operands[0] + "'");
   GenerateOptions options;
-  options.gameType = ParseType(Required(values, "--type"));
-  options.level = ParseInt("--level", Required(values, "--level"), 0, kLevelCount - 1);
-  options.number = ParseInt("--number", Required(values, "--number"), 0, INT_MAX);
-  if (const auto it = values.find("--count"); it != values.end()) {
+  options.gameType = ParseType(Required(line, "--type"));
+  options.level = ParseInt("--level", Required(line, "--level"), 0, kLevelCount - 1);
+  options.number = ParseInt("--number", Required(line, "--number"), 0, INT_MAX);
+  if (const auto it = line.options.find("--count"); it != line.options.end()) {
     options.count = ParseInt("--count", it->second, 1, INT_MAX);
   }
+  options.jobs = JobsOption(line);
   if (options.number > 0 && options.count - 1 > INT_MAX - options.number) {
     throw UsageError("games " + std::to_string(options.number) +
-                     " onwards run past the largest "
-                     "game number, " +
-                     std::to_string(INT_MAX));
+                     " onwards run past the largest game number, " + std::to_string(INT_MAX));
   }
   return options;
 }
 
 int RunGenerate(const GenerateOptions& options, std::ostream& out, std::ostream& err) {
-  SilentHost host;
-  Engine engine(host);
-  engine.SetGameType(options.gameType);
-  engine.SelectedLevel = options.level;
-  engine.Random.RandomizeFromClock();
-  for (int k = 0; k < options.count; ++k) {
+  int k = 0;
+  const std::function<std::optional<Item>()> next = [&]() -> std::optional<Item> {
+    if (k == options.count) return std::nullopt;
     const int number = options.number == 0 ? 0 : options.number + k;
-    if (!engine.GenerateGame(number)) {
-      err << "cellwright-cli: generating game " << number << " was cancelled\n";
-      return kExitFailure;
-    }
-    out << engine.GameNumber << ' ' << engine.m_GameType << ' ' << engine.CurrentLevel << ' '
-        << GridToString(engine.Solution, engine.m_GameType) << ' '
-        << GridToString(engine.Puzzle, engine.m_GameType) << '\n'
-        << std::flush;
-    if (!out) {
-      err << "cellwright-cli: cannot write the output\n";
-      return kExitFailure;
-    }
+    ++k;
+    return [&options, number] { return GenerateLine(options, number); };
+  };
+  ProgressLine progress(err, options.progress, "games", options.count);
+  const RunOutcome outcome = RunInOrder(options.jobs, next, out, err, progress);
+  if (outcome.writeFailed) {
+    err << "cellwright-cli: cannot write the output\n";
+    return kExitFailure;
   }
-  return kExitOk;
+  return outcome.failed ? kExitFailure : kExitOk;
 }
 
 }  // namespace cw

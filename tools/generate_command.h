@@ -12,12 +12,15 @@ struct GenerateOptions {
   int level = 0;
   int number = 0;  // 0 draws every game's number at random
   int count = 1;
+  int jobs = 1;
+  bool progress = false;  // standard error is a terminal that can show a progress line
 };
 
 // Reads the options that follow the command name. Throws UsageError when they are wrong.
 GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args);
 
-// Writes "<number> <type> <level> <solution> <puzzle>" for each game; returns the exit code.
+// Writes "<number> <type> <level> <solution> <puzzle>" for each game, in the order of the
+// numbers whatever the jobs; returns the exit code.
 int RunGenerate(const GenerateOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace cw

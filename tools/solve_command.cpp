@@ -1,18 +1,17 @@
 #include "tools/solve_command.h"
 
+#include <chrono>
 #include <istream>
 #include <ostream>
 #include <string_view>
 
-#include "engine/engine.h"
+#include "engine/solution_counter.h"
 #include "tools/cli.h"
+#include "tools/ordered_runner.h"
+#include "tools/puzzle_line.h"
 
 namespace cw {
 namespace {
-
-// Every puzzle starts the search from the same random state, so the first solution of a puzzle
-// with several does not depend on the lines before it.
-constexpr uint64_t kSolveSeed = 0;
 
 std::string_view Trim(std::string_view line) {
   const auto first = line.find_first_not_of(" \t\r");
@@ -21,70 +20,67 @@ std::string_view Trim(std::string_view line) {
   return line.substr(first, last - first + 1);
 }
 
-// The first solution that the counting search of CheckAndSolve meets: the same search from the
-// same random state, stopped there. A full grid is its own solution.
-Grid FirstSolution(Engine& engine, const Grid& puzzle) {
-  Grid grid = puzzle;
-  if (grid.EmptyCount() == 0) return grid;
-  CandidateSet cands;
-  int emptyCount = 0;
-  int smallest = 0;
-  bool found = false;
-  engine.Random.Randomize(kSolveSeed);
-  engine.ComputeCandidates(grid, cands, emptyCount, false, smallest);
-  engine.ComputeCandidates(grid, cands, emptyCount, true, smallest);
-  engine.SolutionCount = 0;
-  engine.SearchSolutions(grid, 1, true, cands, emptyCount, found);
-  return grid;
+ItemOutput SolveLine(const std::string& text, int lineNumber, const std::string& source,
+                     double timeLimit) {
+  Grid puzzle;
+  int gameType = 0;
+  std::string error;
+  if (!ReadPuzzleLine(text, puzzle, gameType, error)) {
+    return {
+        "",
+        "cellwright-cli: " + source + ", line " + std::to_string(lineNumber) + ": " + error + "\n",
+        true};
+  }
+  std::function<bool()> stop;
+  if (timeLimit > 0) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(timeLimit));
+    stop = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+  }
+  const SolveResult result = CountSolutions(puzzle, 2, stop);
+  if (result.stopped) {
+    return {"? -\n",
+            "cellwright-cli: " + source + ", line " + std::to_string(lineNumber) +
+                ": not decided within the time limit\n",
+            true};
+  }
+  return {std::to_string(result.count) + ' ' +
+              (result.count == 0 ? std::string("-") : GridToString(result.solutions[0], gameType)) +
+              '\n',
+          "", false};
 }
 
 }  // namespace
 
-int RunSolve(std::istream& in, const std::string& source, std::ostream& out, std::ostream& err) {
-  SilentHost host;
-  Engine engine(host);
-  int exitCode = kExitOk;
+int RunSolve(std::istream& in, const std::string& source, const SolveOptions& options,
+             std::ostream& out, std::ostream& err) {
+  int lineNumber = 0;
   std::string line;
-  for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-    const std::string_view text = Trim(line);
-    if (text.empty() || text.front() == '#') continue;
-
-    const auto fail = [&](const std::string& why) {
-      err << "cellwright-cli: " << source << ", line " << lineNumber << ": " << why << '\n';
-      exitCode = kExitFailure;
-    };
-    const int gameType = text.size() == 81 ? kClassic : text.size() == 256 ? kSuper : 0;
-    if (gameType == 0) {
-      fail("a puzzle has 81 symbols (Classic) or 256 (Super), this line has " +
-           std::to_string(text.size()));
-      continue;
+  const std::function<std::optional<Item>()> next = [&]() -> std::optional<Item> {
+    while (std::getline(in, line)) {
+      ++lineNumber;
+      std::string_view text = line;
+      if (lineNumber == 1) text = WithoutByteOrderMark(text);
+      text = Trim(text);
+      if (text.empty() || text.front() == '#') continue;
+      return [text = std::string(text), number = lineNumber, &source, &options] {
+        return SolveLine(text, number, source, options.timeLimit);
+      };
     }
-    Grid puzzle;
-    std::string error;
-    if (!GridFromString(text, gameType, puzzle, error)) {
-      fail(error);
-      continue;
-    }
-
-    engine.SetGameType(gameType);
-    engine.Random.Randomize(kSolveSeed);
-    Grid work = puzzle;
-    engine.CheckAndSolve(work);
-    const int count = engine.SolutionCount;
-    out << count << ' '
-        << (count == 0 ? std::string("-") : GridToString(FirstSolution(engine, puzzle), gameType))
-        << '\n';
+    return std::nullopt;
+  };
+  ProgressLine progress(err, options.progress, "puzzles", 0);
+  const RunOutcome outcome = RunInOrder(options.jobs, next, out, err, progress);
+  if (outcome.writeFailed) {
+    err << "cellwright-cli: cannot write the output\n";
+    return kExitFailure;
   }
   if (in.bad()) {
     err << "cellwright-cli: cannot read " << source << '\n';
     return kExitFailure;
   }
-  out.flush();
-  if (!out) {
-    err << "cellwright-cli: cannot write the output\n";
-    return kExitFailure;
-  }
-  return exitCode;
+  return outcome.failed ? kExitFailure : kExitOk;
 }
 
 }  // namespace cw

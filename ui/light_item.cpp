@@ -9,15 +9,6 @@
 #include "ui/twips.h"
 
 namespace cw::ui {
-namespace {
-
-// Font sizes are points at 96 pixels per inch, so a size means the same on every screen.
-int PointsToPixels(double points) {
-  return std::max(1, static_cast<int>(points * 4 / 3 + 0.5));
-}
-
-}  // namespace
-
 LightItem::LightItem(const LightItem& other)
     : Geometry(other), Name(other.Name), Index(other.Index), visible_(other.visible_) {}
 

@@ -7,6 +7,21 @@
 
 class QWidget;
 
+namespace cw {
+
+// Message-box styles and results.
+inline constexpr int kMbOk = 0;
+inline constexpr int kMbYesNo = 4;
+inline constexpr int kMbQuestion = 32;
+inline constexpr int kMbExclamation = 48;
+inline constexpr int kMbInformation = 64;
+inline constexpr int kMbYesNoQuestion = kMbYesNo | kMbQuestion;  // 36
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+}  // namespace cw
+
 namespace cw::ui {
 
 // Styles: 36 Yes/No with a question icon, 48 OK with an exclamation icon, 64 OK with an

@@ -13,6 +13,11 @@ inline int ToPixels(double twips) {
   const double px = twips / kTwipsPerPixel;
   return static_cast<int>(px < 0 ? px - 0.5 : px + 0.5);
 }
+// Font sizes are points at 96 pixels per inch, so a size means the same on every screen.
+inline int PointsToPixels(double points) {
+  const int px = static_cast<int>(points * 4 / 3 + 0.5);
+  return px < 1 ? 1 : px;
+}
 inline int ToTwips(int pixels) {
   return pixels * kTwipsPerPixel;
 }

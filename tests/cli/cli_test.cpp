@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "engine/grid.h"
 
 namespace cw {
@@ -28,29 +29,6 @@ constexpr const char* kSuper42Puzzle =
     "2.E0.7AC465.93B8.BF9.8.41EC37.A0A4D.5F39..B7.2E168....B0AD92.CF4..5.037A.B.1.9DCB96.1CF8E."
     "350A..1.4A95DE2.0.3F6.F037B4269ADC185.E7.6.A93054BF12D4F.86..BC9A.E0379302.ECD781.A.45.5AB"
     "70.13..EC.8.CE...B17D3F084967.B1498F6C..2..33A84C.05B279D.1.069F3...518.B7.A";
-
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunTool(std::vector<std::string> args, const std::string& input = "") {
-  args.insert(args.begin(), "cellwright-cli");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-  return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
@@ -151,9 +129,14 @@ TEST(CliHelp, PrintsUsageAndSucceeds) {
 }
 
 struct UsageCase {
+  std::string name;
   std::vector<std::string> args;
   std::string message;
 };
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CliUsageError : public testing::TestWithParam<UsageCase> {};
 
@@ -165,26 +148,47 @@ TEST_P(CliUsageError, NamesTheProblemAndExitsWithTwo) {
   EXPECT_NE(run.err.find("--help"), std::string::npos);
 }
 
+const std::vector<std::string> kGenerate = {"generate", "--type", "classic", "--level", "0"};
+
+std::vector<std::string> Generate(std::vector<std::string> more) {
+  more.insert(more.begin(), kGenerate.begin(), kGenerate.end());
+  return more;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsageError,
     testing::Values(
-        UsageCase{{}, "no command"}, UsageCase{{"play"}, "unknown command 'play'"},
-        UsageCase{{"generate", "--level", "0", "--number", "1"}, "needs --type"},
-        UsageCase{{"generate", "--type", "mega", "--level", "0", "--number", "1"}, "'mega'"},
-        UsageCase{{"generate", "--type", "classic", "--level", "5", "--number", "1"}, "'5'"},
-        UsageCase{{"generate", "--type", "classic", "--level", "0", "--number", "-3"}, "'-3'"},
-        UsageCase{{"generate", "--type", "classic", "--level", "0", "--number", "7x"}, "'7x'"},
-        UsageCase{
-            {"generate", "--type", "classic", "--level", "0", "--number", "1", "--count", "0"},
-            "'0'"},
-        UsageCase{{"generate", "--type", "classic", "--level", "0", "--number", "2147483647",
-                   "--count", "2"},
+        UsageCase{"NoCommand", {}, "no command"},
+        UsageCase{"UnknownCommand", {"play"}, "unknown command 'play'"},
+        UsageCase{"NoType", {"generate", "--level", "0", "--number", "1"}, "needs --type"},
+        UsageCase{"UnknownType",
+                  {"generate", "--type", "mega", "--level", "0", "--number", "1"},
+                  "'mega'"},
+        UsageCase{"LevelTooHigh",
+                  {"generate", "--type", "classic", "--level", "5", "--number", "1"},
+                  "'5'"},
+        UsageCase{"NegativeNumber", Generate({"--number", "-3"}), "'-3'"},
+        UsageCase{"NumberWithLetters", Generate({"--number", "7x"}), "'7x'"},
+        UsageCase{"CountZero", Generate({"--number", "1", "--count", "0"}), "'0'"},
+        UsageCase{"PastTheLargestNumber", Generate({"--number", "2147483647", "--count", "2"}),
                   "largest game number"},
-        UsageCase{{"generate", "--type", "classic", "--level", "0", "--number"}, "needs a value"},
-        UsageCase{{"generate", "--type", "classic", "--type", "super"}, "given twice"},
-        UsageCase{{"generate", "--size", "9"}, "unknown option '--size'"},
-        UsageCase{{"solve", "a.txt", "b.txt"}, "at most one file"},
-        UsageCase{{"solve", "--fast"}, "unknown option '--fast'"}));
+        UsageCase{"LastOptionWithoutValue", Generate({"--number"}), "needs a value"},
+        UsageCase{"OptionTakenAsValue",
+                  {"generate", "--type", "classic", "--level", "--number", "5"},
+                  "--level needs a value"},
+        UsageCase{"OptionGivenTwice",
+                  {"generate", "--type", "classic", "--type", "super"},
+                  "given twice"},
+        UsageCase{"UnknownGenerateOption", {"generate", "--size", "9"}, "unknown option '--size'"},
+        UsageCase{"StrayArgument", Generate({"--number", "1", "extra"}), "'extra'"},
+        UsageCase{"JobsZero", Generate({"--number", "1", "--jobs", "0"}), "'0'"},
+        UsageCase{"TwoFiles", {"solve", "a.txt", "b.txt"}, "at most one file"},
+        UsageCase{"UnknownSolveOption", {"solve", "--fast"}, "unknown option '--fast'"},
+        UsageCase{
+            "JobsTakesNoOption", {"solve", "--jobs", "--time-limit", "1"}, "--jobs needs a value"},
+        UsageCase{"TimeLimitZero", {"solve", "--time-limit", "0"}, "'0'"},
+        UsageCase{"TimeLimitNotANumber", {"solve", "--time-limit=soon"}, "'soon'"}),
+    [](const auto& test) { return test.param.name; });
 
 // One given row: a puzzle with a great many solutions.
 constexpr const char* kNineGivens =
@@ -195,6 +199,10 @@ struct SolveCase {
   std::string input;
   std::string output;
 };
+
+void PrintTo(const SolveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CliSolve : public testing::TestWithParam<SolveCase> {};
 
@@ -220,6 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"UniqueSuper", std::string(kSuper42Puzzle) + "\n",
                   std::string("1 ") + kSuper42Solution + "\n"},
         SolveCase{"FullGridIsItsOwnSolution", std::string(kClassic42Solution) + "\n",
+                  std::string("1 ") + kClassic42Solution + "\n"},
+        SolveCase{"ByteOrderMarkAtFileStartSkipped",
+                  std::string("\xEF\xBB\xBF") + kClassic42Puzzle + "\n",
                   std::string("1 ") + kClassic42Solution + "\n"},
         SolveCase{"CommentsAndBlankLinesSkipped",
                   std::string("# a set\n\n   \n") + kClassic42Puzzle + "\n# end\n",
@@ -270,6 +281,105 @@ TEST(CliSolve, MalformedLinesAreNamedAndTheOthersStillAnswered) {
   EXPECT_NE(errors[2].find("line 5: "), std::string::npos) << errors[2];
 }
 
+struct MalformedCase {
+  std::string name;
+  std::string line;
+  std::string message;  // what follows "line 2: "
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliMalformedLine : public testing::TestWithParam<MalformedCase> {};
+
+// The message names the line and shows the culprit as it can be read on a terminal; the good
+// line before it is still answered.
+TEST_P(CliMalformedLine, IsReportedReadably) {
+  const auto run =
+      RunTool({"solve"}, std::string(kClassic42Puzzle) + "\n" + GetParam().line + "\n");
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_EQ(run.out, std::string("1 ") + kClassic42Solution + "\n");
+  EXPECT_EQ(run.err, "cellwright-cli: standard input, line 2: " + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliMalformedLine,
+    testing::Values(
+        MalformedCase{"TooShort", "123",
+                      "a puzzle has 81 symbols (Classic) or 256 (Super), this line has 3"},
+        MalformedCase{"CharactersNotBytes", "\xC3\xA9\xC3\xA9\xC3\xA9",
+                      "a puzzle has 81 symbols (Classic) or 256 (Super), this line has 3"},
+        MalformedCase{"LetterInClassic", std::string(80, '.') + "x",
+                      "unexpected symbol 'x' at position 81"},
+        MalformedCase{"SuperSymbolOutOfRange", std::string(255, '.') + "G",
+                      "unexpected symbol 'G' at position 256"},
+        MalformedCase{"NulByte", std::string(80, '.') + std::string(1, '\0'),
+                      "unexpected symbol '\\x00' at position 81"},
+        MalformedCase{"Tab", std::string(40, '.') + "\t" + std::string(40, '.'),
+                      "unexpected symbol '\\x09' at position 41"},
+        MalformedCase{"NotUtf8", std::string(40, '.') + "\xFF" + std::string(40, '.'),
+                      "unexpected symbol '\\xFF' at position 41"},
+        MalformedCase{"AccentIsOneCharacter", std::string(80, '.') + "\xC3\xA9",
+                      "unexpected symbol '\xC3\xA9' at position 81"},
+        MalformedCase{"ByteOrderMarkAfterTheStart", "\xEF\xBB\xBF" + std::string(80, '.'),
+                      "unexpected symbol '\\u{FEFF}' at position 1"},
+        MalformedCase{"Backslash", std::string(80, '.') + "\\",
+                      "unexpected symbol '\\\\' at position 81"}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(CliJobs, OutputEqualsOneJobsOutput) {
+  const auto oneJob = RunTool(Generate({"--number", "500", "--count", "40", "--jobs", "1"}));
+  const auto fourJobs = RunTool(Generate({"--number", "500", "--count", "40", "--jobs", "4"}));
+  ASSERT_EQ(oneJob.code, kExitOk) << oneJob.err;
+  EXPECT_EQ(Lines(oneJob.out).size(), 40u);
+  EXPECT_EQ(fourJobs.code, oneJob.code);
+  EXPECT_EQ(fourJobs.out, oneJob.out);
+
+  // Puzzles, several-solution grids and malformed lines mixed: answers and messages keep order.
+  std::string input;
+  for (const auto& line : Lines(oneJob.out)) {
+    const auto puzzle = Fields(line)[4];
+    input += puzzle + "\n" + puzzle.substr(0, 40) + std::string(41, '.') + "\n";
+    input += line.size() % 3 == 0 ? "bad line\n" : "# comment\n";
+  }
+  const auto solvedOnce = RunTool({"solve", "--jobs", "1"}, input);
+  const auto solvedByThree = RunTool({"solve", "--jobs=3"}, input);
+  EXPECT_EQ(Lines(solvedOnce.out).size(), 80u);
+  EXPECT_EQ(solvedByThree.code, solvedOnce.code);
+  EXPECT_EQ(solvedByThree.out, solvedOnce.out);
+  EXPECT_EQ(solvedByThree.err, solvedOnce.err);
+}
+
+// No solution, found only by a long search: values 9-16 (symbols 8-F) fill the first three
+// boxes below row 1, so twelve cells of row 1 share the eight values 1-8, yet every value keeps
+// several places.
+std::string SlowSuperWithoutSolution() {
+  std::string grid(256, '.');
+  const auto put = [&](int row, int column, const char* symbols) {
+    grid.replace(static_cast<size_t>(row * 16 + column), 4, symbols);
+  };
+  put(1, 0, "89AB");
+  put(2, 0, "CDEF");
+  put(2, 4, "89AB");
+  put(3, 4, "CDEF");
+  put(3, 8, "89AB");
+  put(1, 8, "CDEF");
+  return grid;
+}
+
+TEST(CliSolve, APuzzleNotDecidedInTimeGivesAQuestionMarkAndFails) {
+  ASSERT_EQ(RunTool({"solve"}, SlowSuperWithoutSolution() + "\n").out, "0 -\n");
+  const auto run = RunTool({"solve", "--time-limit", "0.001"},
+                           std::string(kClassic42Puzzle) + "\n" + SlowSuperWithoutSolution() +
+                               "\n" + kClassic42Puzzle + "\n");
+  EXPECT_EQ(run.code, kExitFailure);
+  const std::string answer = std::string("1 ") + kClassic42Solution + "\n";
+  EXPECT_EQ(run.out, answer + "? -\n" + answer);
+  EXPECT_NE(run.err.find("line 2: not decided within the time limit"), std::string::npos)
+      << run.err;
+}
+
 TEST(CliSolve, ReadsANamedFileAndReportsOneThatCannotBeOpened) {
   const std::string path = testing::TempDir() + "cellwright_cli_puzzles.txt";
   std::ofstream(path) << kClassic42Puzzle << "\n";
@@ -284,27 +394,30 @@ TEST(CliSolve, ReadsANamedFileAndReportsOneThatCannotBeOpened) {
 }
 
 // The book's options are checked before the drawing program starts.
-std::vector<std::string> Book(std::initializer_list<const char*> extra) {
-  std::vector<std::string> args = {"book", "--type", "classic", "--level", "4", "--number", "1"};
-  args.insert(args.end(), extra.begin(), extra.end());
-  return args;
+std::vector<std::string> Book(std::vector<std::string> more) {
+  more.insert(more.begin(), {"book", "--type", "classic", "--level", "4", "--number", "1"});
+  return more;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Book, CliUsageError,
-    testing::Values(UsageCase{Book({}), "needs --output"}, UsageCase{Book({"-o"}), "needs a value"},
-                    UsageCase{Book({"-o", "a.pdf", "--output", "b.pdf"}), "given twice"},
-                    UsageCase{Book({"-o", "a.pdf", "--per-page", "3"}), "1, 2, 4 or 6"},
-                    UsageCase{{"book", "--type", "super", "--level", "0", "--number", "1",
-                               "--per-page", "4", "-o", "a.pdf"},
-                              "1 or 2 for super"},
-                    UsageCase{{"book", "--type", "classic", "--level", "0", "--number", "0", "-o",
-                               "a.pdf"},
-                              "'0'"},
-                    UsageCase{Book({"-o", "a.pdf", "--count", "0"}), "'0'"},
-                    UsageCase{Book({"-o", "a.pdf", "--paper", "a3"}), "'a3'"},
-                    UsageCase{Book({"-o", "a.pdf", "extra"}), "unexpected argument 'extra'"},
-                    UsageCase{Book({"-x", "a.pdf"}), "unknown option '-x'"}));
+    testing::Values(
+        UsageCase{"NoOutput", Book({}), "needs --output"},
+        UsageCase{"ShortOutputWithoutValue", Book({"-o"}), "needs a value"},
+        UsageCase{"OutputInBothForms", Book({"-o", "a.pdf", "--output", "b.pdf"}), "given twice"},
+        UsageCase{"ClassicThreeAPage", Book({"-o", "a.pdf", "--per-page", "3"}), "1, 2, 4 or 6"},
+        UsageCase{"SuperFourAPage",
+                  {"book", "--type", "super", "--level", "0", "--number", "1", "--per-page", "4",
+                   "-o", "a.pdf"},
+                  "1 or 2 for super"},
+        UsageCase{"GameZero",
+                  {"book", "--type", "classic", "--level", "0", "--number", "0", "-o", "a.pdf"},
+                  "'0'"},
+        UsageCase{"NoGames", Book({"-o", "a.pdf", "--count", "0"}), "'0'"},
+        UsageCase{"UnknownPaper", Book({"-o", "a.pdf", "--paper", "a3"}), "'a3'"},
+        UsageCase{"StrayArgument", Book({"-o", "a.pdf", "extra"}), "'extra'"},
+        UsageCase{"UnknownOption", Book({"-x", "a.pdf"}), "unknown option '-x'"}),
+    [](const auto& test) { return test.param.name; });
 
 // Only the book program draws, so the tool itself, linked like this test, loads no Qt.
 TEST(CliBook, TheToolLoadsNoQt) {

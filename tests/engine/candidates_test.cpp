@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "scripted_host.h"
+#include "grid_printer.h"
 
 namespace cw {
 namespace {

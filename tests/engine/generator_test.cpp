@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "scripted_host.h"
+#include "grid_printer.h"
 
 namespace cw {
 namespace {
@@ -46,6 +46,18 @@ struct Band {
   int minGivens;
   int maxGivens;
 };
+
+// The type and level, as in test names: "Classic_VeryEasy".
+std::string BandName(const Band& band) {
+  std::string name = band.type == kSuper ? "Super_" : "Classic_";
+  for (const char* c = LevelName(band.level); *c != '\0'; ++c)
+    if (*c != ' ') name += *c;
+  return name;
+}
+
+void PrintTo(const Band& band, std::ostream* os) {
+  *os << BandName(band) << " (" << band.minGivens << "-" << band.maxGivens << " givens)";
+}
 
 class GeneratedPuzzle : public ::testing::TestWithParam<Band> {};
 
@@ -99,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, GeneratedPuzzle,
                                            Band{kClassic, 2, 34, 35}, Band{kClassic, 3, 29, 30},
                                            Band{kClassic, 4, 0, 0}, Band{kSuper, 0, 194, 195},
                                            Band{kSuper, 1, 164, 165}, Band{kSuper, 2, 134, 135},
-                                           Band{kSuper, 3, 119, 120}, Band{kSuper, 4, 109, 110}));
+                                           Band{kSuper, 3, 119, 120}, Band{kSuper, 4, 109, 110}),
+                         [](const ::testing::TestParamInfo<Band>& test) {
+                           return BandName(test.param);
+                         });
 
 TEST(Generator, SameNumberSamePuzzleAndHarderLevelsOnlyRemoveMore) {
   for (int type : {kClassic, kSuper}) {

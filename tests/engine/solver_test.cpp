@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/engine.h"
-#include "scripted_host.h"
+#include "grid_printer.h"
 
 namespace cw {
 namespace {
@@ -52,7 +52,7 @@ class Solver : public ::testing::Test {
     return found;
   }
 
-  test::ScriptedHost host;
+  SilentHost host;
   Engine engine{host};
   int emptyCount = 0;
   Grid countsAtEntry;

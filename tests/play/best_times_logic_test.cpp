@@ -40,7 +40,7 @@ class EntryTest : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(EntryTest, EntersAboveTheFirstSlowerTimeOnly) {
   const EntryCase& c = GetParam();
   BestTimesTable table = SampleTable();
-  PlayState state;
+  FinishedGame state;
   state.FinishTime = c.finish;
 
   const FinishOutcome outcome = EnterFinishTime(table, state, kClassic, kLevel);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BestTimesLogicTest, FullTableTakesOnlyTimesBelowTheFifth) {
   BestTimesTable table;
   table.BestTimes[1][0] = {10, 20, 30, 40, 50};
-  PlayState state;
+  FinishedGame state;
 
   state.FinishTime = 50;
   EXPECT_EQ(EnterFinishTime(table, state, kSuper, 0).NewPlace, -1);
@@ -90,7 +90,7 @@ TEST(BestTimesLogicTest, FullTableTakesOnlyTimesBelowTheFifth) {
 
 TEST(BestTimesLogicTest, PracticeGameRecordsNothing) {
   BestTimesTable table = SampleTable();
-  PlayState state;
+  FinishedGame state;
   state.FinishTime = 30;
   state.BestTimeAllowed = false;
 
@@ -106,7 +106,7 @@ TEST(BestTimesLogicTest, PracticeGameRecordsNothing) {
 
 TEST(BestTimesLogicTest, NoResultWaitingLeavesEverythingAlone) {
   BestTimesTable table = SampleTable();
-  PlayState state;
+  FinishedGame state;
   const FinishOutcome outcome = EnterFinishTime(table, state, kClassic, kLevel);
   EXPECT_FALSE(outcome.HasResult);
   EXPECT_EQ(outcome.NewPlace, -1);

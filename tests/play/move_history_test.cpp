@@ -14,8 +14,10 @@ Grid Board(int i) {
   grid.At(80) = i / 9 % 9 + 1;
   return grid;
 }
-std::string Pencils(int i) {
-  return "state " + std::to_string(i);
+PencilMarks Pencils(int i) {
+  PencilMarks marks;
+  for (int bit = 0; bit < 12; ++bit) marks[bit * 300 + 7] = ((i >> bit) & 1) != 0;
+  return marks;
 }
 
 void Push(MoveHistory& history, int i) {
@@ -37,17 +39,17 @@ TEST(MoveHistoryTest, StepsBetweenTheEndsAndStopsAtThem) {
   Push(history, 2);
   Push(history, 3);
 
-  const MoveRecord* back = history.UndoMove();
+  const MoveState* back = history.UndoMove();
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->Pencils, Pencils(2));
+  EXPECT_EQ(back->pencils, Pencils(2));
   back = history.UndoMove();
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->Cells, Board(1));
+  EXPECT_EQ(back->cells, Board(1));
   EXPECT_EQ(history.UndoMove(), nullptr);
   EXPECT_EQ(history.UndoPos(), 1);
 
-  EXPECT_EQ(history.RedoMove()->Pencils, Pencils(2));
-  EXPECT_EQ(history.RedoMove()->Pencils, Pencils(3));
+  EXPECT_EQ(history.RedoMove()->pencils, Pencils(2));
+  EXPECT_EQ(history.RedoMove()->pencils, Pencils(3));
   EXPECT_EQ(history.RedoMove(), nullptr);
   EXPECT_EQ(history.UndoPos(), 3);
   EXPECT_EQ(history.UndoCount(), 3);
@@ -63,25 +65,37 @@ TEST(MoveHistoryTest, PushAfterUndoDiscardsTheRedoBranch) {
   EXPECT_EQ(history.UndoPos(), 3);
   EXPECT_EQ(history.UndoCount(), 3);
   EXPECT_EQ(history.RedoMove(), nullptr);
-  EXPECT_EQ(history.UndoMove()->Pencils, Pencils(2));
-  EXPECT_EQ(history.RedoMove()->Pencils, Pencils(9));
+  EXPECT_EQ(history.UndoMove()->pencils, Pencils(2));
+  EXPECT_EQ(history.RedoMove()->pencils, Pencils(9));
 }
 
-TEST(MoveHistoryTest, GrowsByOneHundredKeepingEveryRecord) {
+TEST(MoveHistoryTest, KeepsEveryRecordThroughLongWalksBackAndForth) {
   MoveHistory history;
-  EXPECT_EQ(history.LastIndex(), 100);
-  for (int i = 1; i <= 100; ++i) Push(history, i);
-  EXPECT_EQ(history.LastIndex(), 100);
-
-  Push(history, 101);
-  EXPECT_EQ(history.LastIndex(), 200);
-  for (int i = 1; i <= 101; ++i) {
-    ASSERT_EQ(history.Record(i).Cells, Board(i)) << "record " << i;
-    ASSERT_EQ(history.Record(i).Pencils, Pencils(i)) << "record " << i;
+  for (int i = 1; i <= 300; ++i) Push(history, i);
+  for (int i = 299; i >= 1; --i) {
+    const MoveState* state = history.UndoMove();
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(state->cells, Board(i)) << "record " << i;
+    ASSERT_EQ(state->pencils, Pencils(i)) << "record " << i;
   }
+  for (int i = 2; i <= 300; ++i) ASSERT_EQ(history.RedoMove()->pencils, Pencils(i)) << i;
 }
 
-TEST(MoveHistoryTest, ResetStartsAfreshWithoutShrinking) {
+// A Super move costs a few bytes, not a copy of the board and its 4096 marks.
+TEST(MoveHistoryTest, AMoveCostsItsChangesNotAWholeBoard) {
+  MoveHistory history;
+  Grid cells(16);
+  PencilMarks marks;
+  history.PushUndo(cells, marks);
+  for (int move = 0; move < 10'000; ++move) {
+    cells.At(move % 256) = move % 16 + 1;
+    marks.flip(move * 7 % kPencilCount);
+    history.PushUndo(cells, marks);
+  }
+  EXPECT_LT(history.HeapBytes(), 10'000u * 64);
+}
+
+TEST(MoveHistoryTest, ResetStartsAfreshAndGivesTheMemoryBack) {
   MoveHistory history;
   for (int i = 1; i <= 150; ++i) Push(history, i);
   history.ResetUndo();
@@ -90,11 +104,12 @@ TEST(MoveHistoryTest, ResetStartsAfreshWithoutShrinking) {
   EXPECT_EQ(history.UndoPos(), 0);
   EXPECT_EQ(history.UndoMove(), nullptr);
   EXPECT_EQ(history.RedoMove(), nullptr) << "old records must not come back";
-  EXPECT_EQ(history.LastIndex(), 200);
+  EXPECT_EQ(history.HeapBytes(), 0u);
 
   Push(history, 7);
-  EXPECT_EQ(history.UndoPos(), 1);
-  EXPECT_EQ(history.Record(1).Pencils, Pencils(7));
+  Push(history, 8);
+  EXPECT_EQ(history.UndoPos(), 2);
+  EXPECT_EQ(history.UndoMove()->pencils, Pencils(7));
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 #include "tools/book/book_games.h"
 
-#include "engine/engine.h"
+#include "engine/games.h"
 
 namespace cw {
 
 std::optional<BookGame> MakeBookGame(int gameType, int level, int number) {
   SilentHost host;
-  Engine engine(host);
-  engine.SetGameType(gameType);
-  engine.SelectedLevel = level;
-  if (!engine.GenerateGame(number)) return std::nullopt;
-  return BookGame{engine.GameNumber, engine.CurrentLevel, engine.Puzzle, engine.Solution};
+  const auto game = GenerateGame(gameType, level, number, host);
+  if (!game) return std::nullopt;
+  return BookGame{game->number, game->level, game->puzzle, game->solution};
 }
 
 }  // namespace cw

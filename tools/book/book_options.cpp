@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
 
 #include "engine/grid.h"
-#include "tools/option_number.h"
+#include "tools/options.h"
 #include "tools/usage_error.h"
 
 namespace cw {
@@ -17,37 +16,21 @@ constexpr int kSuperLayouts[] = {1, 2};
 // A bound that keeps a mistyped count from tying the machine up for days.
 constexpr int kMostGames = 10000;
 
-// "--name value", "--name=value" and "-o value", by long name.
-std::map<std::string, std::string> OptionValues(const std::vector<std::string>& args) {
-  static const std::vector<std::string> known = {"--type",     "--level",  "--number", "--count",
-                                                 "--per-page", "--output", "--paper"};
-  std::map<std::string, std::string> values;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i] == "-o" ? "--output" : args[i];
-    std::string value;
-    const auto eq = name.find('=');
-    if (name.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name.resize(eq);
-    } else if (name.rfind("-", 0) != 0) {
-      throw UsageError("unexpected argument '" + name + "'");
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      throw UsageError(name + " needs a value");
-    }
-    if (std::find(known.begin(), known.end(), name) == known.end()) {
-      throw UsageError("unknown option '" + name + "' for book");
-    }
-    if (!values.emplace(name, value).second) throw UsageError(name + " is given twice");
-  }
-  return values;
-}
-
 }  // namespace
 
 BookOptions ParseBookOptions(const std::vector<std::string>& args) {
-  const auto values = OptionValues(args);
+  CommandLine line = ReadCommandLine(
+      args, {"--type", "--level", "--number", "--count", "--per-page", "--output", "-o", "--paper"},
+      "book");
+  if (!line.operands.empty()) throw UsageError("unexpected argument '" + line.operands[0] + "'");
+  // -o is the short form of --output.
+  if (const auto it = line.options.find("-o"); it != line.options.end()) {
+    if (!line.options.emplace("--output", it->second).second) {
+      throw UsageError("--output is given twice");
+    }
+    line.options.erase(it);
+  }
+  const auto& values = line.options;
   const auto take = [&](const std::string& name) {
     const auto it = values.find(name);
     if (it == values.end()) throw UsageError("book needs " + name);

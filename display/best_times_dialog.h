@@ -1,0 +1,72 @@
+// The best-times dialog: browses the five fastest times of each level and, after a solved
+// game, shows the player's time and takes their name when it entered a table.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "play/best_times.h"
+#include "play/best_times_logic.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+
+namespace cw {
+
+// objectName "frmBestTimes". Children keep their control names: lblTitle, tabLevel,
+// picBestTimes with lblName0..4 and lblTime0..4, picYourTime with lblYourTimeHeading,
+// lblLevel, lblYourTime, lblSubHeading and txtName, and the buttons cmdReset and cmdClose.
+// Each showing builds a fresh dialog and runs it with exec(); Close accepts it.
+class BestTimesDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Opens on the tables of gameType at currentLevel. When state.FinishTime holds a result it
+  // is shown and, if it qualifies, entered (see EnterFinishTime); the name typed afterwards is
+  // stored in table on every change. table and state must outlive the dialog.
+  BestTimesDialog(BestTimesTable& table, FinishedGame& state, int gameType, int currentLevel,
+                  QWidget* owner = nullptr);
+
+  int TableType() const { return tableType_; }
+  int TableLevel() const { return tableLevel_; }
+  // Place 0..4 of the entry being named, -1 when none.
+  int NewPlace() const { return newPlace_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void BuildTablePanel();
+  void BuildYourTimePanel();
+  void ShowYourTime(FinishedGame& state);
+  void ShowTable();
+  void ArrangeControls();
+  void ResetTimes();
+  void StoreName(const QString& text);
+
+  BestTimesTable& table_;
+  const int currentLevel_;
+  int tableType_;
+  int tableLevel_;
+  int newPlace_ = -1;
+
+  QLabel* lblTitle_;
+  QTabBar* tabLevel_;
+  QFrame* picBestTimes_;
+  std::array<QLabel*, kPlaces> lblName_{};
+  std::array<QLabel*, kPlaces> lblTime_{};
+  QFrame* picYourTime_;
+  QLabel* lblYourTimeHeading_;
+  QLabel* lblLevel_;
+  QLabel* lblYourTime_;
+  QLabel* lblSubHeading_;
+  QLineEdit* txtName_;
+  QPushButton* cmdReset_;
+  QPushButton* cmdClose_;
+};
+
+}  // namespace cw

@@ -1,0 +1,227 @@
+#include "display/board_view.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "display/pictures.h"
+#include "display/screen.h"
+#include "ui/colour.h"
+#include "ui/twips.h"
+
+namespace cw {
+namespace {
+
+constexpr int32_t kBorderGrey = 0x808080;
+const char* const kMarkFont = "Microsoft Sans Serif";
+
+QRect Pixels(const TwipsRect& r) {
+  return ui::PixelRect(r.left, r.top, r.width, r.height);
+}
+
+}  // namespace
+
+BoardView::BoardView(const DisplaySettings& settings, QWidget* parent)
+    : QWidget(parent), settings_(settings), pausePicture_(Picture("pause.png")) {
+  setObjectName("picPuzzle");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  Layout(kClassic);
+}
+
+void BoardView::SetModel(const GameModel* model) {
+  model_ = model;
+  RefreshAll();
+}
+
+void BoardView::Layout(int gameType) {
+  geometry_ = BoardGeometryFor(gameType, ScreenHeightPixels());
+  const QRect last = CellRect(geometry_.n * geometry_.n - 1);
+  setFixedSize(last.right() + 1, last.bottom() + 1);
+  questions_.reset();
+  RefreshAll();
+}
+
+void BoardView::RefreshAll() {
+  for (int t = 0; t < kMaxCells; ++t) painted_[t] = LookOf(t);
+  update();
+}
+
+void BoardView::Refresh() {
+  const int cells = geometry_.n * geometry_.n;
+  for (int t = 0; t < cells; ++t) {
+    const CellLook look = LookOf(t);
+    if (look == painted_[t]) continue;
+    painted_[t] = look;
+    // A cell's marks may reach a pixel beyond it, and its border is shared with neighbours.
+    Touch(CellRect(t).adjusted(-1, -1, 1, 1));
+  }
+}
+
+void BoardView::ShowWork(bool on) {
+  work_ = on;
+  questions_.reset();
+  RefreshAll();
+}
+
+void BoardView::SetQuestion(int t, bool on) {
+  if (t < 0 || t >= geometry_.n * geometry_.n || questions_[t] == on) return;
+  questions_[t] = on;
+  // The generator calls this for every cell it tests: only that cell is looked at again.
+  painted_[t] = LookOf(t);
+  Touch(CellRect(t));
+}
+
+// Many cells change between two paints (every cell tested while a puzzle is made): one growing
+// rectangle asks Qt for a repaint only when it grows.
+void BoardView::Touch(const QRect& pixels) {
+  if (pending_.contains(pixels)) return;
+  pending_ |= pixels;
+  update(pending_);
+}
+
+void BoardView::SetPauseCover(bool on) {
+  if (pauseCover_ == on) return;
+  pauseCover_ = on;
+  update();
+}
+
+BoardView::CellLook BoardView::LookOf(int t) const {
+  CellLook look;
+  look.question = questions_[t];
+  if (work_ || model_ == nullptr || model_->gameType != geometry_.gameType) return look;
+  if (t >= model_->CellCount()) return look;
+  look.value = model_->board.At(t);
+  look.given = model_->given[t];
+  look.red = model_->red[t];
+  const int n = geometry_.n;
+  if (look.value == 0)
+    for (int d = 1; d <= n; ++d)
+      if (model_->pencils[PencilIndex(n, t, d)]) look.marks |= static_cast<uint16_t>(1u << (d - 1));
+  return look;
+}
+
+QRect BoardView::CellRect(int t) const {
+  return Pixels(geometry_.Cell(t));
+}
+
+QRect BoardView::MarkRect(int k) const {
+  const int n = geometry_.n;
+  const int d = k % n + 1;
+  const auto [left, top] = geometry_.MarkOrigin(k / n, d);
+  const QFontMetrics metrics(MarkFont());
+  const QString text = QString::fromStdString(ValueText(d, geometry_.gameType));
+  return ui::PixelRect(left, top, ui::ToTwips(metrics.horizontalAdvance(text) + 2),
+                       ui::ToTwips(metrics.height()));
+}
+
+QString BoardView::CellText(int t) const {
+  const CellLook look = LookOf(t);
+  if (look.question) return QStringLiteral("?");
+  return QString::fromStdString(ValueText(look.value, geometry_.gameType));
+}
+
+bool BoardView::MarkShown(int k) const {
+  const int n = geometry_.n;
+  return ((LookOf(k / n).marks >> (k % n)) & 1u) != 0;
+}
+
+QFont BoardView::DigitFont() const {
+  QFont font(QString::fromStdString(settings_.NumberFont));
+  font.setPixelSize(ui::PointsToPixels(geometry_.digitPoints));
+  return font;
+}
+
+QFont BoardView::MarkFont() const {
+  QFont font(kMarkFont);
+  font.setPixelSize(ui::PointsToPixels(geometry_.markPoints));
+  return font;
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  pending_ = QRect();
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  painter.fillRect(dirty, Qt::white);
+  if (pauseCover_) {
+    PaintCover(painter);
+    return;
+  }
+  const int n = geometry_.n;
+  painter.setFont(DigitFont());
+  // Later cells first, so where two cells share a pixel the earlier one is painted on top.
+  for (int t = n * n - 1; t >= 0; --t)
+    if (CellRect(t).intersects(dirty)) PaintCell(painter, t, LookOf(t));
+
+  painter.setFont(MarkFont());
+  painter.setPen(Qt::black);
+  for (int t = 0; t < n * n; ++t) {
+    const uint16_t marks = LookOf(t).marks;
+    if (marks == 0 || !CellRect(t).adjusted(-1, -1, 1, 1).intersects(dirty)) continue;
+    for (int d = 1; d <= n; ++d) {
+      if (((marks >> (d - 1)) & 1u) == 0) continue;
+      painter.drawText(MarkRect(n * t + d - 1), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromStdString(ValueText(d, geometry_.gameType)));
+    }
+  }
+
+  const QColor lines = ui::ToQColor(settings_.GridColour);
+  for (int i = 0; i <= geometry_.b; ++i) {
+    painter.fillRect(BoxLine(i, Qt::Vertical), lines);
+    painter.fillRect(BoxLine(i, Qt::Horizontal), lines);
+  }
+}
+
+QRect BoardView::BoxLine(int i, Qt::Orientation orientation) const {
+  const int at = ui::ToPixels(geometry_.lineAt[i]);
+  const int extent = ui::ToPixels(geometry_.extent);
+  return orientation == Qt::Vertical ? QRect(QPoint(at - 1, 0), QPoint(at, extent))
+                                     : QRect(QPoint(0, at - 1), QPoint(extent, at));
+}
+
+void BoardView::PaintCell(QPainter& painter, int t, const CellLook& look) const {
+  const QRect box = CellRect(t);
+  painter.fillRect(box, look.given ? ui::ToQColor(settings_.GivenColour) : QColor(Qt::white));
+  painter.setPen(ui::ToQColor(kBorderGrey));
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+  const QString text = look.question
+                           ? QStringLiteral("?")
+                           : QString::fromStdString(ValueText(look.value, geometry_.gameType));
+  if (text.isEmpty()) return;
+  painter.setPen(look.red && !look.question ? QColor(Qt::red) : QColor(Qt::black));
+  painter.drawText(box, Qt::AlignCenter, text);
+}
+
+void BoardView::PaintCover(QPainter& painter) const {
+  const QPoint centre((width() - pausePicture_.width()) / 2,
+                      (height() - pausePicture_.height()) / 2);
+  painter.drawPixmap(centre, pausePicture_);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  if (pauseCover_) return;
+  const QPoint at = event->position().toPoint();
+  const int n = geometry_.n;
+  // Marks lie above the cells; of two cells sharing a pixel, the earlier one is on top.
+  for (int t = 0; t < n * n; ++t) {
+    if (!CellRect(t).adjusted(-1, -1, 1, 1).contains(at)) continue;
+    for (int d = 1; d <= n; ++d) {
+      const int k = n * t + d - 1;
+      if (MarkShown(k) && MarkRect(k).contains(at)) {
+        emit MarkPressed(k, event->button());
+        return;
+      }
+    }
+  }
+  // The box lines lie above the cells: a press on one reaches no cell.
+  for (int i = 0; i <= geometry_.b; ++i)
+    if (BoxLine(i, Qt::Vertical).contains(at) || BoxLine(i, Qt::Horizontal).contains(at)) return;
+  for (int t = 0; t < n * n; ++t) {
+    if (CellRect(t).contains(at)) {
+      emit CellPressed(t, event->button());
+      return;
+    }
+  }
+}
+
+}  // namespace cw

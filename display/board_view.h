@@ -1,0 +1,89 @@
+// The board: one widget that paints the cells, the candidate marks, the box lines and the pause
+// cover from the game model in a single paintEvent, and turns mouse presses into cell and mark
+// presses. It keeps no game state of its own, only what it shows besides the model: the cells
+// the generator is testing ("?") and the pause cover.
+//
+// Refresh() compares the model with what was painted last and repaints only the cells that
+// changed, so a click costs the repaint of a cell or two even on a Super board.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+
+#include "display/board_geometry.h"
+#include "display/display_settings.h"
+#include "play/game_model.h"
+
+namespace cw {
+
+class BoardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // settings must outlive the view.
+  explicit BoardView(const DisplaySettings& settings, QWidget* parent = nullptr);
+
+  // Shows this model from now on (null: an empty board). It must outlive its showing.
+  void SetModel(const GameModel* model);
+  // Lays the board out for a puzzle type and sizes the widget to fit.
+  void Layout(int gameType);
+  // Repaints what changed in the model since the last paint.
+  void Refresh();
+  // Repaints everything, as after new colours or a new font.
+  void RefreshAll();
+
+  // While a puzzle is being made the board shows blank cells, and "?" where a cell is tested.
+  void ShowWork(bool on);
+  void SetQuestion(int t, bool on);
+  // The cover that hides the board while the game is paused.
+  void SetPauseCover(bool on);
+  bool PauseCover() const { return pauseCover_; }
+
+  const BoardGeometry& Geometry() const { return geometry_; }
+  // Pixels of cell t and of the visible mark k (digit k % N + 1 of cell k / N).
+  QRect CellRect(int t) const;
+  QRect MarkRect(int k) const;
+  // The text cell t shows: its value's symbol, "?" under test, "" when empty.
+  QString CellText(int t) const;
+  bool MarkShown(int k) const;
+  // The fonts of the cell digits and of the candidate marks.
+  QFont DigitFont() const;
+  QFont MarkFont() const;
+
+ signals:
+  // A mouse button pressed on cell t, or on the visible candidate mark k.
+  void CellPressed(int t, Qt::MouseButton button);
+  void MarkPressed(int k, Qt::MouseButton button);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  // What one cell looks like; the board repaints a cell when this changes.
+  struct CellLook {
+    int value = 0;
+    bool question = false, given = false, red = false;
+    uint16_t marks = 0;
+    bool operator==(const CellLook&) const = default;
+  };
+  CellLook LookOf(int t) const;
+  // Pixels of box line i (0..b), down the board (vertical) or across it.
+  QRect BoxLine(int i, Qt::Orientation orientation) const;
+  void PaintCell(QPainter& painter, int t, const CellLook& look) const;
+  void PaintCover(QPainter& painter) const;
+  void Touch(const QRect& pixels);
+
+  const DisplaySettings& settings_;
+  const GameModel* model_ = nullptr;
+  BoardGeometry geometry_;
+  bool work_ = false;
+  CellSet questions_;
+  bool pauseCover_ = false;
+  QPixmap pausePicture_;
+  std::array<CellLook, kMaxCells> painted_{};
+  QRect pending_;  // the part a repaint has been asked for since the last paint
+};
+
+}  // namespace cw

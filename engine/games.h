@@ -1,0 +1,27 @@
+// The engine's face for the program around it: making a numbered game. (Counting the solutions
+// of a puzzle is CountSolutions in engine/solution_counter.h.) Engine and its procedures stay
+// the engine's own, used here and by its tests.
+#pragma once
+
+#include <optional>
+
+#include "engine/grid.h"
+#include "engine/host.h"
+
+namespace cw {
+
+struct GeneratedGame {
+  int gameType = kClassic;
+  int level = 0;
+  int number = 0;
+  Grid solution;
+  Grid puzzle;
+};
+
+// Makes game `number` (1..9,999,999 in the game, any positive int here; 0 draws one from the
+// clock) of gameType at level 0..4 with the exact seeded search, showing progress through host
+// (ShowGameLabel, ShowCell "?" cells, DoEvents) and polling host.Cancelled(). nullopt when host
+// cancelled the work.
+std::optional<GeneratedGame> GenerateGame(int gameType, int level, int number, EngineHost& host);
+
+}  // namespace cw

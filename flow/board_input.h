@@ -1,0 +1,58 @@
+// The player's input on the board: the digit chosen on the toolbar or by a key, clicks on cells
+// and candidate marks, undo and redo, and the Coaching, Auto Pencil and Clear Pencil Marks
+// commands with their practice-game question.
+#pragma once
+
+#include <QObject>
+
+#include "play/game.h"
+
+class QWidget;
+
+namespace cw {
+
+class CommandTable;
+class MainForm;
+
+class BoardInput : public QObject {
+  Q_OBJECT
+
+ public:
+  // Everything passed in must outlive the input.
+  BoardInput(Game& game, MainForm& form, CommandTable& commands, QWidget& owner);
+
+  // The value a board click places: 1..N, or -1 for the eraser.
+  int SelectedDigit() const { return selectedDigit_; }
+
+  // A toolbar button: a symbol or the eraser selects it; Undo and Redo step the history.
+  void ToolbarClick(int index);
+  // A typed character selects a digit as its toolbar button would.
+  void KeyPress(int charCode);
+  // A mouse button pressed on cell t, or on the visible candidate mark k.
+  void CellPressed(int t, Qt::MouseButton button);
+  void MarkPressed(int k, Qt::MouseButton button);
+  // After a change of puzzle type: a value the new grid cannot hold is dropped.
+  void FitSelectionToType();
+
+  void CoachingCommand();
+  void AutoPencilCommand();
+  void ClearPencilCommand();
+
+ signals:
+  // The grid was completed and is right: the game is over.
+  void Completed();
+
+ private:
+  void Place(int t, Qt::MouseButton button);
+  // Turning coaching or auto pencil on makes a practice game; the question names which.
+  bool AskPracticeGame(const char* firstLine);
+  void Message(const QString& text, int style);
+
+  Game& game_;
+  MainForm& form_;
+  CommandTable& commands_;
+  QWidget& owner_;
+  int selectedDigit_ = 0;
+};
+
+}  // namespace cw

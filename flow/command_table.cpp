@@ -1,0 +1,112 @@
+#include "flow/command_table.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "display/main_form.h"
+
+namespace cw {
+
+CommandTable::CommandTable(const Menus& menus, MainForm& form, QObject* parent)
+    : QObject(parent), menus_(menus) {
+  const std::pair<Command, QAction*> items[] = {
+      {Command::kNewGame, menus.mnuNewGame},
+      {Command::kRestart, menus.mnuRestart},
+      {Command::kSelectGame, menus.mnuSelectGame},
+      {Command::kEnterPuzzle, menus.mnuEnterPuzzle},
+      {Command::kClearSolution, menus.mnuClearSolution},
+      {Command::kSave, menus.mnuSave},
+      {Command::kLoad, menus.mnuLoad},
+      {Command::kSaveImage, menus.mnuSaveImage},
+      {Command::kBestTimes, menus.mnuBestTimes},
+      {Command::kPrint, menus.mnuPrint},
+      {Command::kExit, menus.mnuExit},
+      {Command::kClassicType, menus.mnuClassic},
+      {Command::kSuperType, menus.mnuSuper},
+      {Command::kCoaching, menus.mnuCoaching},
+      {Command::kAutoPencil, menus.mnuAutoPencil},
+      {Command::kClearPencil, menus.mnuClearPencil},
+      {Command::kOptions, menus.mnuOptions},
+      {Command::kInstructions, menus.mnuInstructions},
+      {Command::kAbout, menus.mnuAbout},
+  };
+  for (const auto& [command, item] : items) triggers_[command].items.push_back(item);
+  for (int level = 0; level < kLevelCount; ++level)
+    triggers_[LevelCommand(level)].items.push_back(menus.mnuLevel[level]);
+  triggers_[Command::kNewGame].buttons.push_back(form.cmdStart.get());
+  triggers_[Command::kPause].buttons.push_back(form.cmdPause.get());
+  triggers_[Command::kShowSolution].buttons.push_back(form.cmdRestore.get());
+  triggers_[Command::kExit].buttons.push_back(form.cmdExit.get());
+
+  for (auto& [command, triggers] : triggers_) {
+    const Command c = command;
+    for (QAction* item : triggers.items) {
+      connect(item, &QAction::triggered, this, [this, c, item] {
+        if (item->isCheckable()) item->setChecked(!item->isChecked());
+        Handle(c);
+      });
+    }
+    for (QAbstractButton* button : triggers.buttons) {
+      connect(button, &QAbstractButton::clicked, this, [this, c] { Handle(c); });
+    }
+  }
+}
+
+void CommandTable::On(Command command, std::function<void()> handler) {
+  handlers_[command].push_back(std::move(handler));
+}
+
+void CommandTable::Handle(Command command) {
+  const auto found = handlers_.find(command);
+  if (found == handlers_.end()) return;
+  for (const auto& handler : found->second) handler();
+}
+
+void CommandTable::Run(Command command) {
+  const Triggers& triggers = triggers_.at(command);
+  if (!triggers.buttons.empty())
+    triggers.buttons.front()->click();
+  else
+    triggers.items.front()->trigger();
+}
+
+void CommandTable::SetChecked(Command command, bool checked) {
+  for (QAction* item : triggers_.at(command).items) item->setChecked(checked);
+}
+
+bool CommandTable::IsEnabled(Command command) const {
+  const Triggers& triggers = triggers_.at(command);
+  if (!triggers.buttons.empty()) return triggers.buttons.front()->isEnabled();
+  return triggers.items.front()->isEnabled();
+}
+
+void CommandTable::Enable(Command command, bool on) {
+  Triggers& triggers = triggers_.at(command);
+  for (QAction* item : triggers.items) item->setEnabled(on);
+  for (QAbstractButton* button : triggers.buttons) button->setEnabled(on);
+}
+
+void CommandTable::EnableCommands(const GameModel& model, bool busy) {
+  if (busy) {
+    Enable(Command::kShowSolution, false);
+    menus_.mnuGame->menuAction()->setEnabled(false);
+    menus_.mnuLevelTop->menuAction()->setEnabled(false);
+    triggers_.at(Command::kNewGame).buttons.front()->setEnabled(false);
+    return;
+  }
+  const bool playing = model.gameInProgress;
+  const bool entering = model.solveMode;
+  menus_.mnuGame->menuAction()->setEnabled(true);
+  menus_.mnuLevelTop->menuAction()->setEnabled(true);
+  Enable(Command::kNewGame, true);
+  Enable(Command::kPause, playing);
+  Enable(Command::kShowSolution, playing || entering);
+  Enable(Command::kSave, playing || entering);
+  for (Command command :
+       {Command::kRestart, Command::kCoaching, Command::kAutoPencil, Command::kClearPencil})
+    Enable(command, playing);
+  Enable(Command::kClearSolution, entering);
+}
+
+}  // namespace cw

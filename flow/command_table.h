@@ -1,0 +1,84 @@
+// One table of the window's commands: which menu items and buttons run each command, the
+// handler each feature registers for it, and which commands the state of the game allows.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "flow/menus.h"
+#include "play/game_model.h"
+
+class QAbstractButton;
+class QAction;
+
+namespace cw {
+
+class MainForm;
+
+enum class Command {
+  kNewGame,
+  kRestart,
+  kSelectGame,
+  kEnterPuzzle,
+  kClearSolution,
+  kSave,
+  kLoad,
+  kSaveImage,
+  kBestTimes,
+  kPrint,
+  kExit,
+  kClassicType,
+  kSuperType,
+  kLevel0,  // kLevel0 + level for the five levels
+  kLevel4 = kLevel0 + 4,
+  kCoaching,
+  kAutoPencil,
+  kClearPencil,
+  kOptions,
+  kInstructions,
+  kAbout,
+  kPause,
+  kShowSolution,  // the button that shows the solution, or solves an entered puzzle
+};
+
+inline Command LevelCommand(int level) {
+  return static_cast<Command>(static_cast<int>(Command::kLevel0) + level);
+}
+
+class CommandTable : public QObject {
+  Q_OBJECT
+
+ public:
+  // menus and form must outlive the table.
+  CommandTable(const Menus& menus, MainForm& form, QObject* parent = nullptr);
+
+  // Runs handler whenever one of the command's items or buttons is used, after the handlers
+  // registered before it. A check mark is put back as it was first: the handler decides what it
+  // shows (see SetChecked).
+  void On(Command command, std::function<void()> handler);
+  // Runs a command as its menu item or button would; ignored while it is disabled.
+  void Run(Command command);
+
+  void SetChecked(Command command, bool checked);
+  bool IsEnabled(Command command) const;
+
+  // Enables the commands for the game's state. While busy, only what cannot start another
+  // computation stays available.
+  void EnableCommands(const GameModel& model, bool busy);
+
+ private:
+  struct Triggers {
+    std::vector<QAction*> items;
+    std::vector<QAbstractButton*> buttons;
+  };
+  void Enable(Command command, bool on);
+
+  const Menus& menus_;
+  std::map<Command, Triggers> triggers_;
+  std::map<Command, std::vector<std::function<void()>>> handlers_;
+  void Handle(Command command);
+};
+
+}  // namespace cw

@@ -1,0 +1,92 @@
+#include "flow/saved_settings.h"
+
+#include <optional>
+
+namespace cw {
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kBestTimes = QStringLiteral("BestTimes");
+
+std::optional<int> ReadInteger(const ui::SettingsStore& store, const QString& section,
+                               const QString& key) {
+  const QString text = store.Get(section, key, QString()).trimmed();
+  bool ok = false;
+  const int value = text.toInt(&ok, 10);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+// The stored integer when it lies in [low, high], else the default.
+int ReadInRange(const ui::SettingsStore& store, const QString& section, const QString& key, int low,
+                int high, int defaultValue) {
+  const std::optional<int> value = ReadInteger(store, section, key);
+  return value && *value >= low && *value <= high ? *value : defaultValue;
+}
+
+bool ReadSwitch(const ui::SettingsStore& store, const QString& key, bool defaultValue) {
+  const QString text = store.Get(kSettings, key, QString()).trimmed();
+  if (text.compare("True", Qt::CaseInsensitive) == 0) return true;
+  if (text.compare("False", Qt::CaseInsensitive) == 0) return false;
+  bool ok = false;
+  const double number = text.toDouble(&ok);
+  return ok ? number != 0 : defaultValue;
+}
+
+QString Number(int value) {
+  return QString::number(value);
+}
+
+}  // namespace
+
+QString BestTimesKey(const char* what, int gameType, int level, int place) {
+  QString key = QString::fromLatin1(what);
+  if (gameType == kSuper) key += "Super";
+  key += Number(level);
+  if (place > 0) key += Number(place);
+  return key;
+}
+
+void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTable& bestTimes,
+                 DisplaySettings& display) {
+  selectedLevel = ReadInRange(store, kSettings, "Difficulty", 0, kLevelCount - 1, 0);
+  for (int type = kClassic; type <= kSuper; ++type) {
+    for (int level = 0; level < kLevelCount; ++level) {
+      for (int place = 0; place < kPlaces; ++place) {
+        bestTimes.BestNames[type - 1][level][place] =
+            store.Get(kBestTimes, BestTimesKey("Name", type, level, place), kDefaultBestName)
+                .toStdString();
+        bestTimes.BestTimes[type - 1][level][place] =
+            ReadInRange(store, kBestTimes, BestTimesKey("Time", type, level, place), 0,
+                        kEmptyPlaceTime, kEmptyPlaceTime);
+      }
+    }
+  }
+  display.GridColour = ReadInRange(store, kSettings, "GridColour", 0, kWhite, kBlack);
+  // A white given colour would make every blank cell count as a given.
+  display.GivenColour =
+      ReadInRange(store, kSettings, "GivenColour", 0, kWhite - 1, kDefaultGivenColour);
+  display.NumberFont = store.Get(kSettings, "NumberFont", "Tahoma").toStdString();
+  display.NumberFollowsMouse = ReadSwitch(store, "NumberFollowsMouse", true);
+}
+
+void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTable& bestTimes,
+                  const DisplaySettings& display) {
+  store.Save(kSettings, "Difficulty", Number(selectedLevel));
+  for (int type = kClassic; type <= kSuper; ++type) {
+    for (int level = 0; level < kLevelCount; ++level) {
+      for (int place = 0; place < kPlaces; ++place) {
+        store.Save(kBestTimes, BestTimesKey("Name", type, level, place),
+                   QString::fromStdString(bestTimes.BestNames[type - 1][level][place]));
+        store.Save(kBestTimes, BestTimesKey("Time", type, level, place),
+                   Number(bestTimes.BestTimes[type - 1][level][place]));
+      }
+    }
+  }
+  store.Save(kSettings, "GridColour", Number(display.GridColour));
+  store.Save(kSettings, "GivenColour", Number(display.GivenColour));
+  store.Save(kSettings, "NumberFont", QString::fromStdString(display.NumberFont));
+  store.Save(kSettings, "NumberFollowsMouse", display.NumberFollowsMouse ? "True" : "False");
+}
+
+}  // namespace cw

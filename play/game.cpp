@@ -1,0 +1,197 @@
+#include "play/game.h"
+
+#include <cmath>
+
+#include "play/digit_input.h"
+
+namespace cw {
+
+GameModel EmptyModel(int gameType) {
+  GameModel model;
+  model.gameType = gameType;
+  const int n = model.Size();
+  model.solution.Clear(n);
+  model.puzzle.Clear(n);
+  model.board.Clear(n);
+  return model;
+}
+
+void Game::Install(GameModel model) {
+  model_ = std::move(model);
+  history_.ResetUndo();
+}
+
+void Game::StartPlay(double now) {
+  model_.board = model_.puzzle;
+  model_.given.reset();
+  for (int t = 0; t < model_.CellCount(); ++t) model_.given[t] = model_.puzzle.At(t) != 0;
+  model_.red.reset();
+  model_.pencils.reset();
+  model_.gameInProgress = true;
+  model_.solveMode = false;
+  model_.paused = false;
+  model_.startTime = now;
+  model_.pausedFor = 0;
+  model_.finishTime = 0;
+  model_.bestTimeAllowed = true;
+  history_.ResetUndo();
+  RefreshAutoPencil();
+}
+
+void Game::EnterPuzzle() {
+  history_.ResetUndo();
+  model_.solveMode = true;
+  model_.gameInProgress = false;
+  model_.paused = false;
+  model_.board.Clear(model_.Size());
+  model_.given.reset();
+  model_.red.reset();
+  model_.pencils.reset();
+}
+
+void Game::MarkEntryAsGivens(bool on) {
+  model_.given.reset();
+  model_.red.reset();
+  if (!on) return;
+  for (int t = 0; t < model_.CellCount(); ++t) model_.given[t] = model_.board.At(t) != 0;
+}
+
+void Game::PlayEntry(const Grid& solution, double now) {
+  model_.puzzle = model_.board;
+  model_.solution = solution;
+  model_.gameNumber = 0;
+  StartPlay(now);
+}
+
+void Game::ChangeType(int gameType) {
+  GameModel model = EmptyModel(gameType);
+  model.level = model_.level;
+  Install(std::move(model));
+}
+
+ClickResult Game::LeftClick(int t, int digit, double now) {
+  ClickResult result;
+  if (IsGiven(t)) {
+    result.pickDigit = model_.board.At(t);
+    return result;
+  }
+  if (history_.UndoCount() == 0) PushUndo();
+  model_.board.At(t) = digit > 0 ? digit : 0;
+  model_.red.reset(t);
+  if (digit > 0 && model_.gameInProgress) CoachCell(t);
+  HidePencils(model_.pencils, model_.Size(), t);
+  RefreshAutoPencil();
+  if (model_.gameInProgress && CountEmpty(model_.board) == 0) {
+    if (BoardMatches(model_.board, model_.solution)) {
+      model_.gameInProgress = false;
+      model_.paused = false;
+      model_.finishTime = ComputeFinishTime(now, model_.startTime);
+      result.completed = true;
+    } else {
+      result.wrongGuess = true;
+    }
+  }
+  PushUndo();
+  return result;
+}
+
+void Game::RightClick(int t, int digit) {
+  if (history_.UndoCount() == 0) PushUndo();
+  const bool empty = model_.board.At(t) == 0;
+  if (empty && digit > 0 && !model_.autoPencil && model_.gameInProgress) {
+    model_.pencils.flip(PencilIndex(model_.Size(), t, digit));
+  } else if (!empty && !IsGiven(t)) {
+    model_.board.At(t) = 0;
+    model_.red.reset(t);
+    RefreshAutoPencil();
+  }
+  PushUndo();
+}
+
+void Game::RefreshAutoPencil() {
+  if (!model_.autoPencil || !model_.gameInProgress) return;
+  cw::RefreshAutoPencil(model_.pencils, model_.board, model_.BoxSize());
+}
+
+void Game::CoachCell(int t) {
+  model_.red[t] =
+      model_.coaching && model_.board.At(t) != 0 && model_.board.At(t) != model_.solution.At(t);
+}
+
+void Game::CoachAll() {
+  if (!model_.gameInProgress) return;
+  for (int t = 0; t < model_.CellCount(); ++t) CoachCell(t);
+}
+
+void Game::SetCoaching(bool on) {
+  model_.coaching = on;
+  CoachAll();
+}
+
+void Game::SetAutoPencil(bool on) {
+  model_.autoPencil = on;
+  RefreshAutoPencil();
+}
+
+void Game::ClearPencilMarks() {
+  if (!model_.autoPencil) model_.pencils.reset();
+}
+
+bool Game::Undo() {
+  const MoveState* state = history_.UndoMove();
+  Restore(state);
+  return state != nullptr;
+}
+
+bool Game::Redo() {
+  const MoveState* state = history_.RedoMove();
+  Restore(state);
+  return state != nullptr;
+}
+
+// Shows a recorded board and its marks as they were; digits are black again unless coaching
+// marks them.
+void Game::Restore(const MoveState* state) {
+  if (state == nullptr) return;
+  model_.board = state->cells;
+  model_.pencils = state->pencils;
+  model_.red.reset();
+  if (model_.coaching) CoachAll();
+}
+
+void Game::Restart(double now) {
+  model_.board = model_.puzzle;
+  model_.red.reset();
+  model_.pencils.reset();
+  model_.paused = false;
+  model_.startTime = now;
+  model_.finishTime = 0;
+  model_.bestTimeAllowed = true;
+  RefreshAutoPencil();
+}
+
+void Game::ShowSolution() {
+  for (int t = 0; t < model_.CellCount(); ++t)
+    model_.red[t] = model_.board.At(t) != model_.solution.At(t);
+  model_.puzzle = model_.solution;
+  model_.board = model_.solution;
+  model_.pencils.reset();
+  model_.gameInProgress = false;
+  model_.paused = false;
+}
+
+void Game::SetPaused(bool paused, double now) {
+  if (!model_.gameInProgress || paused == model_.paused) return;
+  model_.paused = paused;
+  if (paused)
+    model_.pausedFor = now - model_.startTime;
+  else
+    model_.startTime = now - model_.pausedFor;
+}
+
+int Game::ElapsedSeconds(double now) const {
+  const double days = model_.paused ? model_.pausedFor : now - model_.startTime;
+  return static_cast<int>(std::nearbyint(days * 86400.0));
+}
+
+}  // namespace cw

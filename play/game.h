@@ -1,0 +1,89 @@
+// The rules of a game on the board, acting on its plain-data model: placing and erasing digits,
+// pencil marks and auto pencil, coaching, undo and redo, the clock, restart, show solution and
+// completion. No window and no questions: what needs the player (a practice-game question, the
+// best-times dialog, a message) is left to the caller, told by the results.
+//
+// Times are date-times in days (see GameModel), passed in so the rules never read a clock.
+#pragma once
+
+#include "play/game_model.h"
+#include "play/move_history.h"
+
+namespace cw {
+
+// What a left click on a cell led to.
+struct ClickResult {
+  int pickDigit = 0;        // a given cell was clicked: its value becomes the selected digit
+  bool completed = false;   // the grid is full and right: the game is over, finishTime is set
+  bool wrongGuess = false;  // the grid is full but some entries differ from the solution
+};
+
+class Game {
+ public:
+  Game() : model_(EmptyModel(kClassic)) {}
+
+  const GameModel& Model() const { return model_; }
+  const MoveHistory& History() const { return history_; }
+
+  // Replaces the whole model at once (a new board, a loaded game); the history starts again.
+  void Install(GameModel model);
+  // Turns model.puzzle into a running game from now: the givens, an empty history, the clock.
+  void StartPlay(double now);
+  // An empty board of another puzzle type; the level of the last game is kept.
+  void ChangeType(int gameType);
+
+  // Input reaches the board only while a game runs or a puzzle is being entered.
+  bool AcceptsInput() const { return model_.gameInProgress || model_.solveMode; }
+  // Left click on cell t with the selected digit (1..N; 0 or below erases). now is the time of
+  // the click, for a completed game's time.
+  ClickResult LeftClick(int t, int digit, double now);
+  // Right click: pencils digit in or out of an empty cell, or erases an entry.
+  void RightClick(int t, int digit);
+
+  void SetCoaching(bool on);
+  void SetAutoPencil(bool on);
+  // Coaching and auto pencil make a practice game.
+  void MakePracticeGame() { model_.bestTimeAllowed = false; }
+  // What is left of a solved game's result after the best-times tables took it (0: nothing).
+  void SetFinishTime(int seconds) { model_.finishTime = seconds; }
+  // Removes every pencil mark, unless auto pencil keeps them.
+  void ClearPencilMarks();
+
+  // Steps through the history; false at its ends.
+  bool Undo();
+  bool Redo();
+
+  // The same puzzle again from now, with the history kept.
+  void Restart(double now);
+  // Ends the game showing the solution; cells that were wrong or empty turn red.
+  void ShowSolution();
+  // Pausing keeps the time played; resuming counts on from it. Ignored when no game runs.
+  void SetPaused(bool paused, double now);
+  // Whole seconds played (halves to even), as the clock shows them.
+  int ElapsedSeconds(double now) const;
+
+  // Puzzle entry: an empty board where every cell takes the player's values.
+  void EnterPuzzle();
+  // Shows the entered values on the given colour (while they are solved), or every cell plain.
+  void MarkEntryAsGivens(bool on);
+  // The entered puzzle becomes a game (number 0) with this solution, played from now.
+  void PlayEntry(const Grid& solution, double now);
+  // Moves the clock's start by days, so that time spent elsewhere does not count as played.
+  void ShiftClock(double days) { model_.startTime += days; }
+
+  // Leaves play without a result (a change of puzzle type, the end of an entry).
+  void Abandon() { model_.gameInProgress = model_.solveMode = false; }
+
+ private:
+  bool IsGiven(int t) const { return model_.given[t]; }
+  void RefreshAutoPencil();
+  void CoachCell(int t);
+  void CoachAll();
+  void PushUndo() { history_.PushUndo(model_.board, model_.pencils); }
+  void Restore(const MoveState* state);
+
+  GameModel model_;
+  MoveHistory history_;
+};
+
+}  // namespace cw

@@ -1,0 +1,179 @@
+// CountSolutions against the engine's own search (CheckAndSolve): the same count, capped at two,
+// and the same solution where there is only one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/solution_counter.h"
+#include "grid_printer.h"
+
+namespace cw {
+namespace {
+
+struct Answer {
+  int count = 0;
+  Grid solution;  // the only solution when count is 1
+};
+
+// The engine's search: its count, and where that is one, the solution a stop-at-first search
+// from the same random state reaches.
+Answer EngineAnswer(const Grid& puzzle, int gameType) {
+  SilentHost host;
+  Engine engine(host);
+  engine.SetGameType(gameType);
+  engine.Random.Randomize(0);
+  Grid work = puzzle;
+  engine.CheckAndSolve(work);
+  const int count = engine.SolutionCount;
+  if (count != 1 || work.EmptyCount() == 0) return {count, work};
+  CandidateSet cands;
+  int emptyCount = 0, smallest = 0;
+  bool found = false;
+  engine.Random.Randomize(0);
+  engine.ComputeCandidates(work, cands, emptyCount, false, smallest);
+  engine.ComputeCandidates(work, cands, emptyCount, true, smallest);
+  engine.SearchSolutions(work, 1, true, cands, emptyCount, found);
+  return {count, work};
+}
+
+void ExpectSameAnswer(const Grid& puzzle, int gameType) {
+  const Answer expected = EngineAnswer(puzzle, gameType);
+  const SolveResult result = CountSolutions(puzzle, 2);
+  ASSERT_EQ(result.count, expected.count) << GridToString(puzzle, gameType);
+  if (expected.count == 1) {
+    EXPECT_EQ(result.solutions[0], expected.solution) << GridToString(puzzle, gameType);
+  }
+}
+
+// Every stride-th puzzle of a public set, from its first.
+std::vector<Grid> Sample(const std::string& set, int stride) {
+  const std::string path = std::string(CELLWRIGHT_DATA_DIR) + "/" + set + ".txt";
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << "cannot open " << path;
+  std::vector<Grid> puzzles;
+  std::string line;
+  for (int index = 0; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.front() == '#') continue;
+    if (index++ % stride != 0) continue;
+    Grid grid;
+    std::string error;
+    EXPECT_TRUE(GridFromString(line, kClassic, grid, error)) << path << ": " << error;
+    puzzles.push_back(grid);
+  }
+  return puzzles;
+}
+
+// The puzzle with its first `count` givens (in cell order from cell `from`, wrapping) emptied.
+Grid TakeAway(Grid puzzle, int from, int count) {
+  const int cells = puzzle.CellCount();
+  for (int i = 0; i < cells && count > 0; ++i) {
+    const int t = (from + i) % cells;
+    if (puzzle.At(t) != 0) {
+      puzzle.At(t) = 0;
+      --count;
+    }
+  }
+  return puzzle;
+}
+
+// The puzzle with one empty cell (the first from `from`) given a value that clashes with no given
+// but differs from the puzzle's solution: no solution is left.
+Grid AddWrongCell(Grid puzzle, const Grid& solution, int from) {
+  const int n = puzzle.Size();
+  const int box = n == 16 ? 4 : 3;
+  const int cells = puzzle.CellCount();
+  for (int i = 0; i < cells; ++i) {
+    const int t = (from + i) % cells;
+    if (puzzle.At(t) != 0) continue;
+    const int row = t / n, col = t % n;
+    for (int v = 1; v <= n; ++v) {
+      if (v == solution.At(t)) continue;
+      bool clash = false;
+      for (int j = 0; j < n && !clash; ++j) {
+        const int boxCell = (row / box * box + j / box) * n + col / box * box + j % box;
+        clash =
+            puzzle.At(row * n + j) == v || puzzle.At(j * n + col) == v || puzzle.At(boxCell) == v;
+      }
+      if (!clash) {
+        puzzle.At(t) = v;
+        return puzzle;
+      }
+    }
+  }
+  ADD_FAILURE() << "no cell can take a wrong value";
+  return puzzle;
+}
+
+struct SetCase {
+  const char* set;
+  int stride;  // a sample keeps the test within seconds; the engine's search is slow on some
+};
+
+class PublicSet : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(PublicSet, AgreesWithTheEngineSearch) {
+  const SetCase c = GetParam();
+  const std::vector<Grid> puzzles = Sample(c.set, c.stride);
+  ASSERT_FALSE(puzzles.empty());
+  for (size_t i = 0; i < puzzles.size(); ++i) {
+    const Grid& puzzle = puzzles[i];
+    const int from = static_cast<int>(i * 37 % 81);
+    ExpectSameAnswer(puzzle, kClassic);
+    ExpectSameAnswer(TakeAway(puzzle, from, 1 + static_cast<int>(i % 3)), kClassic);
+    const SolveResult unique = CountSolutions(puzzle, 1);
+    ASSERT_EQ(unique.count, 1);
+    ExpectSameAnswer(AddWrongCell(puzzle, unique.solutions[0], from), kClassic);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, PublicSet,
+                         ::testing::Values(SetCase{"17-clue", 397}, SetCase{"top1465", 7},
+                                           SetCase{"forum-hardest-1106", 3}),
+                         [](const ::testing::TestParamInfo<SetCase>& p) {
+                           std::string name = p.param.set;
+                           for (char& ch : name)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+struct GeneratedCase {
+  const char* name;
+  int gameType;
+  int level;
+  int firstNumber;
+  int games;
+};
+
+class GeneratedPuzzles : public ::testing::TestWithParam<GeneratedCase> {};
+
+TEST_P(GeneratedPuzzles, AgreeWithTheEngineSearch) {
+  const GeneratedCase c = GetParam();
+  SilentHost host;
+  Engine maker(host);
+  maker.SetGameType(c.gameType);
+  maker.SelectedLevel = c.level;
+  for (int number = c.firstNumber; number < c.firstNumber + c.games; ++number) {
+    ASSERT_TRUE(maker.GenerateGame(number));
+    const int from = number * 53 % maker.Puzzle.CellCount();
+    ExpectSameAnswer(maker.Puzzle, c.gameType);
+    for (int away : {1, 2, 5}) ExpectSameAnswer(TakeAway(maker.Puzzle, from, away), c.gameType);
+    ExpectSameAnswer(AddWrongCell(maker.Puzzle, maker.Solution, from), c.gameType);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GeneratedPuzzles,
+                         ::testing::Values(GeneratedCase{"Classic_Easy", kClassic, 1, 1, 100},
+                                           GeneratedCase{"Classic_Devious", kClassic, 4, 1, 100},
+                                           GeneratedCase{"Super_Easy", kSuper, 1, 1, 20},
+                                           GeneratedCase{"Super_Hard", kSuper, 3, 1, 20},
+                                           GeneratedCase{"Super_Devious", kSuper, 4, 1, 5}),
+                         [](const ::testing::TestParamInfo<GeneratedCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,143 @@
+// The rules of a game acting on its model, without a window.
+#include "play/game.h"
+
+#include <gtest/gtest.h>
+
+#include "play/digit_input.h"
+
+namespace cw {
+namespace {
+
+// Game 42, Classic, "Very Easy", and its solution.
+const char* const kPuzzle =
+    "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
+const char* const kSolution =
+    "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
+
+constexpr double kStart = 46000.5;  // a date-time in days
+constexpr double kSecond = 1.0 / 86400;
+
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() {
+    GameModel model = EmptyModel(kClassic);
+    std::string error;
+    EXPECT_TRUE(GridFromString(kPuzzle, kClassic, model.puzzle, error));
+    EXPECT_TRUE(GridFromString(kSolution, kClassic, model.solution, error));
+    model.gameNumber = 42;
+    game.Install(model);
+    game.StartPlay(kStart);
+  }
+  const GameModel& m() const { return game.Model(); }
+  int FirstEmpty() const {
+    for (int t = 0;; ++t)
+      if (m().puzzle.At(t) == 0) return t;
+  }
+  int Wrong(int t) const { return m().solution.At(t) % 9 + 1; }
+
+  Game game;
+};
+
+TEST_F(GameTest, StartPlayMakesTheNonEmptyPuzzleCellsGivens) {
+  EXPECT_TRUE(m().gameInProgress);
+  EXPECT_EQ(m().board, m().puzzle);
+  for (int t = 0; t < 81; ++t) EXPECT_EQ(m().given[t], m().puzzle.At(t) != 0) << t;
+  EXPECT_EQ(game.History().UndoCount(), 0);
+}
+
+TEST_F(GameTest, ClickOnAGivenPicksItsDigitAndChangesNothing) {
+  const int t = 2;  // a given 3
+  const GameModel before = m();
+  EXPECT_EQ(game.LeftClick(t, 5, kStart).pickDigit, 3);
+  EXPECT_EQ(m(), before);
+  game.RightClick(t, 5);
+  EXPECT_EQ(m().board, before.board) << "a right click never erases a given";
+}
+
+TEST_F(GameTest, PlacingClearsTheCellsMarksAndUndoRedoRestoreBoardAndMarks) {
+  const int t = FirstEmpty();
+  game.RightClick(t, 4);
+  EXPECT_TRUE(m().pencils[PencilIndex(9, t, 4)]);
+  const GameModel pencilled = m();
+  game.LeftClick(t, 6, kStart);
+  EXPECT_EQ(m().board.At(t), 6);
+  EXPECT_FALSE(m().pencils[PencilIndex(9, t, 4)]);
+  const GameModel placed = m();
+
+  EXPECT_TRUE(game.Undo());
+  EXPECT_EQ(m().board, pencilled.board);
+  EXPECT_EQ(m().pencils, pencilled.pencils);
+  EXPECT_TRUE(game.Undo());
+  EXPECT_FALSE(m().pencils.any());
+  EXPECT_FALSE(game.Undo()) << "the state before the first move is as far back as undo goes";
+  EXPECT_TRUE(game.Redo());
+  EXPECT_TRUE(game.Redo());
+  EXPECT_EQ(m().board, placed.board);
+  EXPECT_FALSE(game.Redo());
+}
+
+TEST_F(GameTest, CoachingMarksWrongDigitsRedAndUndoKeepsItTrue) {
+  const int t = FirstEmpty();
+  game.SetCoaching(true);
+  game.LeftClick(t, Wrong(t), kStart);
+  EXPECT_TRUE(m().red[t]);
+  game.LeftClick(t, m().solution.At(t), kStart);
+  EXPECT_FALSE(m().red[t]);
+  game.Undo();
+  EXPECT_TRUE(m().red[t]);
+  game.SetCoaching(false);
+  EXPECT_FALSE(m().red.any());
+}
+
+TEST_F(GameTest, AutoPencilShowsPossibleValuesAtOnceAndAfterRestart) {
+  game.SetAutoPencil(true);
+  const int t = FirstEmpty();
+  EXPECT_TRUE(m().pencils[PencilIndex(9, t, m().solution.At(t))]);
+  game.Restart(kStart + 60 * kSecond);
+  EXPECT_TRUE(m().pencils[PencilIndex(9, t, m().solution.At(t))])
+      << "a restarted game with auto pencil shows its marks without waiting for a click";
+  game.RightClick(t, 1);
+  EXPECT_TRUE(m().pencils[PencilIndex(9, t, m().solution.At(t))]) << "no hand pencilling";
+}
+
+TEST_F(GameTest, FillingTheGridWrongThenRightCompletesWithTheTimePlayed) {
+  int last = -1;
+  for (int t = 0; t < 81; ++t) {
+    if (m().puzzle.At(t) != 0) continue;
+    if (last >= 0) {
+      EXPECT_FALSE(game.LeftClick(last, m().solution.At(last), kStart).completed);
+    }
+    last = t;
+  }
+  const ClickResult wrong = game.LeftClick(last, Wrong(last), kStart + 10 * kSecond);
+  EXPECT_TRUE(wrong.wrongGuess);
+  EXPECT_TRUE(m().gameInProgress);
+  const ClickResult right = game.LeftClick(last, m().solution.At(last), kStart + 75 * kSecond);
+  EXPECT_TRUE(right.completed);
+  EXPECT_FALSE(m().gameInProgress);
+  EXPECT_EQ(m().finishTime, 75);
+}
+
+TEST_F(GameTest, PauseKeepsTheTimePlayedAndAFinishedGameCannotBePaused) {
+  game.SetPaused(true, kStart + 30 * kSecond);
+  EXPECT_EQ(game.ElapsedSeconds(kStart + 500 * kSecond), 30);
+  game.SetPaused(false, kStart + 100 * kSecond);
+  EXPECT_EQ(game.ElapsedSeconds(kStart + 110 * kSecond), 40);
+
+  game.ShowSolution();
+  game.SetPaused(true, kStart + 200 * kSecond);
+  EXPECT_FALSE(m().paused);
+}
+
+TEST_F(GameTest, ShowSolutionMarksWrongAndEmptyCellsRed) {
+  const int t = FirstEmpty();
+  game.LeftClick(t, m().solution.At(t), kStart);
+  game.ShowSolution();
+  EXPECT_FALSE(m().red[t]);
+  for (int u = t + 1; u < 81; ++u) EXPECT_EQ(m().red[u], !m().given[u]) << u;
+  EXPECT_EQ(m().board, m().solution);
+  EXPECT_FALSE(m().gameInProgress);
+}
+
+}  // namespace
+}  // namespace cw
