@@ -14,6 +14,7 @@ target=${2:-}
 made=""
 if [ -z "$target" ]; then
   target=$(mktemp -d /var/tmp/cellwright-check.XXXXXX)
+  chmod 755 "$target"  # apt downloads as its own user
   made=$target
   debootstrap --variant=minbase bookworm "$target"
 fi
