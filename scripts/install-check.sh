@@ -14,6 +14,7 @@ target=${2:-}
 made=""
 if [ -z "$target" ]; then
   target=$(mktemp -d /var/tmp/cellwright-check.XXXXXX)
+  chmod 755 "$target"  # apt downloads as its own user
   made=$target
   debootstrap --variant=minbase bookworm "$target"
 fi
@@ -83,11 +84,19 @@ started+=($!)
 sleep 2
 DISPLAY=:57 xdg-open /tmp/game42.sud >/tmp/game.log 2>&1 &
 started+=($!)
-sleep 6
-DISPLAY=:57 xwd -root -silent >/tmp/screen.xwd
-DISPLAY=:57 xwininfo -root -tree | grep '"' | grep -v "has no name" | tee /tmp/windows
-window=$(grep '"Cellwright' /tmp/windows | awk '{print $1}')
+# A first start builds the font cache, which takes a while.
+window=""
+for _ in $(seq 60); do
+  sleep 1
+  DISPLAY=:57 xwininfo -root -tree >/tmp/windows 2>/dev/null || continue
+  window=$(awk '/"Cellwright/ { print $1; exit }' /tmp/windows)
+  if [ -n "$window" ]; then break; fi
+done
 [ -n "$window" ] || { cat /tmp/game.log; fail "no game window"; }
+sleep 3  # time for a message about the file to come up
+DISPLAY=:57 xwininfo -root -tree >/tmp/windows
+grep '"' /tmp/windows | grep -v "has no name" || true
+DISPLAY=:57 xwd -root -silent >/tmp/screen.xwd
 game=$(DISPLAY=:57 xprop -id "$window" _NET_WM_PID | awk '{print $3}')
 started+=("$game")
 command=$(tr '\0' ' ' <"/proc/$game/cmdline")
