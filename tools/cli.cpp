@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/book_command.h"
 #include "tools/command_line.h"
 #include "tools/generate_command.h"
 #include "tools/solve_command.h"
@@ -18,6 +19,8 @@ constexpr const char* kUsage =
     "Usage: cellwright-cli generate --type classic|super --level 0-4 --number N [--count K]\n"
     "                               [--jobs J]\n"
     "       cellwright-cli solve [--jobs J] [--time-limit SECONDS] [FILE]\n"
+    "       cellwright-cli book --type classic|super --level 0-4 --number N [--count K]\n"
+    "                      [--per-page P] [--paper a4|letter] -o|--output FILE.pdf\n"
     "       cellwright-cli --help\n"
     "\n"
     "generate  Makes games N, N+1, ... (K of them, 1 unless --count says otherwise);\n"
@@ -31,6 +34,10 @@ constexpr const char* kUsage =
     "          count is 0 (no solution), 1 (unique) or 2 (more than one); the solution is\n"
     "          the first one found. With --time-limit, a puzzle not decided within SECONDS\n"
     "          (fractions allowed) gives \"? -\" and the exit status 1.\n"
+    "book      Writes a PDF of games N to N+K-1 for print, each headed by its number and\n"
+    "          level, P a page (1, 2, 4 or 6 for Classic, 1 or 2 for Super; 1 unless\n"
+    "          --per-page says otherwise), the solutions in smaller grids at the back, on A4\n"
+    "          paper unless --paper says letter. The puzzles are those generate prints.\n"
     "\n"
     "--jobs J  Works on J games or puzzles at once (default: every core of the machine);\n"
     "          the output is in the same order whatever J is.\n"
@@ -81,6 +88,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       return RunGenerate(options, out, err);
     }
     if (args[0] == "solve") return Solve(rest, in, out, err, progress);
+    if (args[0] == "book") return RunBook(rest, err);
     throw UsageError("unknown command '" + args[0] + "'");
   } catch (const UsageError& e) {
     err << "cellwright-cli: " << e.what() << "\nTry 'cellwright-cli --help' for more.\n";

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -374,6 +375,41 @@ TEST(CliSolve, ReadsANamedFileAndReportsOneThatCannotBeOpened) {
   const auto missing = RunTool({"solve", path});
   EXPECT_EQ(missing.code, kExitFailure);
   EXPECT_NE(missing.err.find(path), std::string::npos);
+}
+
+// The book's options are checked before the drawing program starts.
+std::vector<std::string> Book(std::vector<std::string> more) {
+  more.insert(more.begin(), {"book", "--type", "classic", "--level", "4", "--number", "1"});
+  return more;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Book, CliUsageError,
+    testing::Values(
+        UsageCase{"NoOutput", Book({}), "needs --output"},
+        UsageCase{"ShortOutputWithoutValue", Book({"-o"}), "needs a value"},
+        UsageCase{"OutputInBothForms", Book({"-o", "a.pdf", "--output", "b.pdf"}), "given twice"},
+        UsageCase{"ClassicThreeAPage", Book({"-o", "a.pdf", "--per-page", "3"}), "1, 2, 4 or 6"},
+        UsageCase{"SuperFourAPage",
+                  {"book", "--type", "super", "--level", "0", "--number", "1", "--per-page", "4",
+                   "-o", "a.pdf"},
+                  "1 or 2 for super"},
+        UsageCase{"GameZero",
+                  {"book", "--type", "classic", "--level", "0", "--number", "0", "-o", "a.pdf"},
+                  "'0'"},
+        UsageCase{"NoGames", Book({"-o", "a.pdf", "--count", "0"}), "'0'"},
+        UsageCase{"UnknownPaper", Book({"-o", "a.pdf", "--paper", "a3"}), "'a3'"},
+        UsageCase{"StrayArgument", Book({"-o", "a.pdf", "extra"}), "'extra'"},
+        UsageCase{"UnknownOption", Book({"-x", "a.pdf"}), "unknown option '-x'"}),
+    [](const auto& test) { return test.param.name; });
+
+// Only the book program draws, so the tool itself, linked like this test, loads no Qt.
+TEST(CliBook, TheToolLoadsNoQt) {
+  std::ifstream maps("/proc/self/maps");
+  const std::string loaded((std::istreambuf_iterator<char>(maps)),
+                           std::istreambuf_iterator<char>());
+  ASSERT_FALSE(loaded.empty());
+  EXPECT_EQ(loaded.find("libQt6"), std::string::npos);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Start-up into an empty Classic board, the command line, and the exit question.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "cellwright/install_dirs.h"
 #include "flow/help.h"
 #include "window_fixture.h"
 
@@ -170,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,
                          ::testing::Values(CloseBy::kCloseBox, CloseBy::kExitButton,
                                            CloseBy::kExitMenu));
 
+bool Touch(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly);
+}
+
 TEST(HelpTest, TheHelpFileLiesInTheProgramsFolder) {
   const QString path = HelpFilePath(kHelpFileName);
   EXPECT_TRUE(path.endsWith("/Sudoku.chm"));
@@ -179,16 +186,27 @@ TEST(HelpTest, TheHelpFileLiesInTheProgramsFolder) {
 TEST(HelpTest, TheShippedPageStandsInForAMissingHelpFile) {
   QTemporaryDir folder;
   const QString page = folder.filePath("Manual.html"), help = folder.filePath("Manual.chm");
-  const auto touch = [](const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly);
-  };
   // Nothing there: the help file's own name is opened, and failing to open it says nothing.
   EXPECT_EQ(HelpFileToOpen(help), help);
-  ASSERT_TRUE(touch(page));
+  ASSERT_TRUE(Touch(page));
   EXPECT_EQ(HelpFileToOpen(help), page);
-  ASSERT_TRUE(touch(help));
+  ASSERT_TRUE(Touch(help));
   EXPECT_EQ(HelpFileToOpen(help), help);
+}
+
+TEST(HelpTest, AnInstalledProgramFindsTheHelpInItsDataFolderUnlessItLiesBesideIt) {
+  const QDir programs(QCoreApplication::applicationDirPath());
+  const QDir data(programs.filePath(kDataFolderFromPrograms));
+  const QString help = "HelpLookupProbe.chm", name = "HelpLookupProbe.html";
+  const QString installed = data.filePath(name), beside = programs.filePath(name);
+  ASSERT_TRUE(QDir().mkpath(data.path()));
+  ASSERT_TRUE(Touch(installed));
+  EXPECT_EQ(QFileInfo(HelpFileToOpen(help)).canonicalFilePath(),
+            QFileInfo(installed).canonicalFilePath());
+  ASSERT_TRUE(Touch(beside));
+  EXPECT_EQ(HelpFileToOpen(help), beside);
+  QFile::remove(installed);
+  QFile::remove(beside);
 }
 
 }  // namespace

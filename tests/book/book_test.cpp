@@ -1,0 +1,212 @@
+// Makes books with cellwright-cli on a machine without a display and checks, through the text
+// that pdftotext reads out of the PDF, that they hold the very games generate prints.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/grid.h"
+
+namespace cw {
+namespace {
+
+struct Outcome {
+  int code;
+  QString out;
+  QString err;
+};
+
+// Runs a program with no display to draw on.
+Outcome Start(const QString& program, const QStringList& args) {
+  QProcess process;
+  auto environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(name);
+  }
+  process.setProcessEnvironment(environment);
+  process.start(program, args);
+  if (!process.waitForFinished(120000)) return {-1, "", program + " did not finish"};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A grid as the symbols of each row and of each column, left to right and top to bottom,
+// leaving out empty cells and lines: what the positions of the digits on a page show.
+struct Shape {
+  std::vector<std::string> rows, columns;
+};
+
+Shape ShapeOfGrid(const std::string& grid, int gameType) {
+  const int n = GridSizeOf(gameType);
+  Shape shape;
+  for (int k = 0; k < n; ++k) {
+    std::string row, column;
+    for (int j = 0; j < n; ++j) {
+      if (grid[k * n + j] != '.') row += grid[k * n + j];
+      if (grid[j * n + k] != '.') column += grid[j * n + k];
+    }
+    if (!row.empty()) shape.rows.push_back(row);
+    if (!column.empty()) shape.columns.push_back(column);
+  }
+  return shape;
+}
+
+struct Word {
+  double x, y;  // centre
+  double left, top;
+  QString text;
+};
+
+// Lines of symbols ordered by where they lie: words whose centres along the one axis are within
+// a fraction of a cell of each other share a line, read along the other axis.
+std::vector<std::string> Lines(std::vector<Word> words, bool byRow) {
+  const auto along = [&](const Word& w) { return byRow ? w.y : w.x; };
+  const auto across = [&](const Word& w) { return byRow ? w.x : w.y; };
+  std::sort(words.begin(), words.end(), [&](const Word& a, const Word& b) {
+    return along(a) < along(b) - 3 || (along(a) <= along(b) + 3 && across(a) < across(b));
+  });
+  std::vector<std::string> lines;
+  double last = -1e9;
+  for (const auto& w : words) {
+    if (along(w) > last + 3) lines.emplace_back();
+    last = along(w);
+    lines.back() += w.text.toStdString();
+  }
+  return lines;
+}
+
+struct BookGrids {
+  QMap<int, Shape> puzzles, solutions;
+  QMap<int, QString> levels;
+  int pages = 0;
+  int misnumbered = 0;
+};
+
+// Reads every page's words and gives each symbol to the nearest heading above and to its left.
+// Headings are "Game N (Level)" over a puzzle and "Game N" over a solution.
+BookGrids ReadBook(const QString& pdfText) {
+  static const QRegularExpression wordPattern(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  static const QRegularExpression symbol("^[0-9A-F]$");
+  BookGrids book;
+  for (const QString& page : pdfText.split("<page ").mid(1)) {
+    ++book.pages;
+    std::vector<Word> words;
+    for (const auto& m : wordPattern.globalMatch(page)) {
+      const double left = m.captured(1).toDouble(), top = m.captured(2).toDouble();
+      words.push_back({(left + m.captured(3).toDouble()) / 2, (top + m.captured(4).toDouble()) / 2,
+                       left, top, m.captured(5)});
+    }
+    // The page number lies below everything else.
+    const auto footer = std::max_element(
+        words.begin(), words.end(), [](const Word& a, const Word& b) { return a.top < b.top; });
+    if (footer == words.end() || footer->text != QString::number(book.pages)) ++book.misnumbered;
+    if (footer != words.end()) words.erase(footer);
+    struct Heading {
+      const Word* word;
+      int number;
+      bool solution;
+      std::vector<Word> symbols;
+    };
+    std::vector<Heading> headings;
+    for (size_t k = 0; k + 1 < words.size(); ++k) {
+      if (words[k].text != "Game") continue;
+      const bool puzzle = k + 2 < words.size() && words[k + 2].text.startsWith("(");
+      headings.push_back({&words[k], words[k + 1].text.toInt(), !puzzle, {}});
+      if (puzzle) book.levels[headings.back().number] = words[k + 2].text;
+    }
+    for (const auto& w : words) {
+      // A heading's own number lies level with its "Game".
+      const bool heading = std::any_of(headings.begin(), headings.end(),
+                                       [&](const Heading& h) { return &w == h.word + 1; });
+      if (heading || !symbol.match(w.text).hasMatch()) continue;
+      Heading* owner = nullptr;
+      for (auto& h : headings) {
+        if (h.word->left > w.left + 1 || h.word->top >= w.top) continue;
+        if (!owner || h.word->top > owner->word->top ||
+            (h.word->top == owner->word->top && h.word->left > owner->word->left)) {
+          owner = &h;
+        }
+      }
+      if (owner) owner->symbols.push_back(w);
+    }
+    for (const auto& h : headings) {
+      (h.solution ? book.solutions : book.puzzles)[h.number] =
+          Shape{Lines(h.symbols, true), Lines(h.symbols, false)};
+    }
+  }
+  return book;
+}
+
+struct BookCase {
+  std::string type;
+  int gameType, level, number, count, perPage, pages;
+};
+
+class BookTest : public testing::TestWithParam<BookCase> {};
+
+TEST_P(BookTest, HoldsTheGamesThatGeneratePrintsAndTheirSolutions) {
+  const auto& c = GetParam();
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("book.pdf");
+  const QStringList which = {
+      "--type",   QString::fromStdString(c.type), "--level", QString::number(c.level),
+      "--number", QString::number(c.number),      "--count", QString::number(c.count)};
+  const Outcome book =
+      Start(CLI_PROGRAM, QStringList{"book"} << which << "--per-page" << QString::number(c.perPage)
+                                             << "-o" << pdf);
+  ASSERT_EQ(book.code, 0) << book.err.toStdString();
+  const Outcome generate = Start(CLI_PROGRAM, QStringList{"generate"} << which);
+  ASSERT_EQ(generate.code, 0) << generate.err.toStdString();
+  const Outcome text = Start("pdftotext", {"-bbox", pdf, "-"});
+  ASSERT_EQ(text.code, 0) << "pdftotext (poppler-utils): " << text.err.toStdString();
+
+  const BookGrids grids = ReadBook(text.out);
+  EXPECT_EQ(grids.pages, c.pages);
+  EXPECT_EQ(grids.misnumbered, 0);
+  const QStringList lines = generate.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), c.count);
+  for (const QString& line : lines) {
+    const QStringList fields = line.split(' ');
+    const int number = fields[0].toInt();
+    SCOPED_TRACE(number);
+    EXPECT_EQ(grids.levels.value(number), QStringLiteral("(%1)").arg(LevelName(c.level)));
+    for (const auto& [shown, grid] : {std::pair{grids.puzzles.value(number), fields[4]},
+                                      std::pair{grids.solutions.value(number), fields[3]}}) {
+      const Shape expected = ShapeOfGrid(grid.toStdString(), c.gameType);
+      EXPECT_EQ(shown.rows, expected.rows);
+      EXPECT_EQ(shown.columns, expected.columns);
+    }
+  }
+  EXPECT_EQ(grids.puzzles.size(), c.count);
+  EXPECT_EQ(grids.solutions.size(), c.count);
+}
+
+// Puzzle pages, then solution pages of 12 Classic or 4 Super grids.
+INSTANTIATE_TEST_SUITE_P(Layouts, BookTest,
+                         testing::Values(BookCase{"classic", kClassic, 4, 42, 7, 6, 2 + 1},
+                                         BookCase{"classic", kClassic, 1, 9, 13, 4, 4 + 2},
+                                         BookCase{"super", kSuper, 2, 5, 3, 2, 2 + 1}),
+                         [](const testing::TestParamInfo<BookCase>& param) {
+                           return param.param.type + std::to_string(param.param.perPage);
+                         });
+
+TEST(BookFile, AFolderThatIsNotThereIsNamedAndNothingIsWritten) {
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("missing/book.pdf");
+  const Outcome book =
+      Start(CLI_PROGRAM, {"book", "--type", "classic", "--level", "0", "--number", "1", "-o", pdf});
+  EXPECT_EQ(book.code, 1);
+  EXPECT_TRUE(book.err.contains("cannot write '" + pdf + "'")) << book.err.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace
+}  // namespace cw

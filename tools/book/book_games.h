@@ -1,0 +1,20 @@
+// The games of a book, made by the same engine and numbers as the generate command.
+#pragma once
+
+#include <optional>
+
+#include "engine/grid.h"
+
+namespace cw {
+
+struct BookGame {
+  int number = 0;
+  int level = 0;
+  Grid puzzle;
+  Grid solution;
+};
+
+// Game number (1 or more) of gameType at level; nothing when the engine gave up.
+std::optional<BookGame> MakeBookGame(int gameType, int level, int number);
+
+}  // namespace cw

@@ -1,0 +1,26 @@
+// Where things go on a page of the book: a band at the foot for the page number, and the rest
+// cut into equal places, each a heading over a square grid.
+#pragma once
+
+#include <QRectF>
+#include <vector>
+
+namespace cw {
+
+struct Place {
+  QRectF heading;
+  QRectF grid;  // square, centred under its heading
+};
+
+struct PageLayout {
+  QRectF title;   // a line across the top, empty for puzzle pages
+  QRectF footer;  // the page number
+  std::vector<Place> places;
+};
+
+// The puzzle pages: perPage places, in one column up to two, in two columns beyond.
+PageLayout PuzzlePage(const QRectF& page, int perPage);
+// The solution pages: smaller grids under the title line, more of them than puzzles a page.
+PageLayout SolutionPage(const QRectF& page, int gameType);
+
+}  // namespace cw

@@ -1,0 +1,57 @@
+// cellwright-book: the book command of cellwright-cli, a program of its own so that the other
+// commands start without loading Qt. cellwright-cli has checked the options already.
+#include <QGuiApplication>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "tools/book/book_games.h"
+#include "tools/book/book_options.h"
+#include "tools/book/book_writer.h"
+#include "tools/cli.h"
+#include "tools/usage_error.h"
+
+namespace {
+
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  cw::BookOptions options;
+  try {
+    options =
+        cw::ParseBookOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  } catch (const cw::UsageError& e) {
+    std::cerr << "cellwright-cli: " << e.what() << "\nTry 'cellwright-cli --help' for more.\n";
+    return cw::kExitUsage;
+  }
+  // The PDF needs Qt's fonts, which need a platform; without a screen, the one that draws
+  // off screen does.
+  if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication app(argc, argv);
+
+  std::vector<cw::BookGame> games;
+  for (int k = 0; k < options.count; ++k) {
+    auto game = cw::MakeBookGame(options.gameType, options.level, options.firstNumber + k);
+    if (!game) {
+      std::cerr << "cellwright-cli: making game " << options.firstNumber + k << " failed\n";
+      return cw::kExitFailure;
+    }
+    games.push_back(*game);
+  }
+  std::string error;
+  if (!cw::WriteBook(options, games, error)) {
+    std::cerr << "cellwright-cli: " << error << '\n';
+    return cw::kExitFailure;
+  }
+  return cw::kExitOk;
+}
