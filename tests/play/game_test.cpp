@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "play/digit_input.h"
+#include "play/entry_check.h"
 #include "tests/common/known_puzzles.h"
 
 namespace cw {
@@ -136,6 +137,43 @@ TEST_F(GameTest, ShowSolutionMarksWrongAndEmptyCellsRed) {
   EXPECT_EQ(m().board, m().solution);
   EXPECT_FALSE(m().gameInProgress);
 }
+
+// A solution's first cells as an entry, for the too-few-givens question.
+struct Threshold {
+  int gameType;
+  int givens;
+  bool asks;
+};
+
+class EntryThresholdTest : public ::testing::TestWithParam<Threshold> {};
+
+TEST_P(EntryThresholdTest, TooFewGivensAreCountedAsTheQuestionNeeds) {
+  const Threshold& c = GetParam();
+  Grid entry(GridSizeOf(c.gameType));
+  std::string error;
+  // The first rows of Classic game 42's and Super game 1's solutions.
+  const std::string full =
+      c.gameType == kClassic
+          ? std::string(kSolution)
+          : "34F9A67B1E280D5C58CE42396F0DB17A6D01CF8E7A5B32942A7B10D53C49EF6816BF7D2458EAC903"
+            "90A38CE6D2B1F547";
+  ASSERT_TRUE(GridFromString(full.substr(0, static_cast<size_t>(c.givens)) +
+                                 std::string(entry.CellCount() - c.givens, '.'),
+                             c.gameType, entry, error))
+      << error;
+  const EntryCheck check = CheckEntry(entry);
+  EXPECT_EQ(check.emptyCount, entry.CellCount() - c.givens);
+  EXPECT_EQ(check.emptyCount > EmptyThreshold(c.gameType), c.asks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Givens, EntryThresholdTest,
+    ::testing::Values(Threshold{kClassic, 18, true}, Threshold{kClassic, 19, false},
+                      Threshold{kSuper, 95, true}, Threshold{kSuper, 96, false}),
+    [](const auto& param) {
+      return std::string(param.param.gameType == kClassic ? "Classic" : "Super") +
+             std::to_string(param.param.givens);
+    });
 
 }  // namespace
 }  // namespace cw
