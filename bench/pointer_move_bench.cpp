@@ -21,7 +21,7 @@ void PointerMoves(benchmark::State& state, MainWindow& window) {
   window.Course().NewGame(1);
   // Auto pencil fills every empty cell with marks: the most the hit test can meet.
   window.Input().AutoPencilCommand();
-  BoardView& board = *window.Form().picPuzzle;
+  BoardView& board = *window.Form().picPuzzle.get();
   const int cells = window.Model().CellCount();
   int t = 0;
   for (auto _ : state) {

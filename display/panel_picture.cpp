@@ -32,9 +32,10 @@ QImage FittedOnCanvas(const QImage& picture, QSize canvas) {
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF target = FittedRect(picture.size(), canvas);
-  if (target.size() == QSizeF(picture.size()) && target.topLeft() == target.topLeft().toPoint())
-    painter.drawImage(target.topLeft().toPoint(), picture);  // pixel for pixel
+  // Whole pixels: a picture of the canvas's size is then copied pixel for pixel, not resampled.
+  const QRect target = FittedRect(picture.size(), canvas).toRect();
+  if (target.size() == picture.size())
+    painter.drawImage(target.topLeft(), picture);
   else
     painter.drawImage(target, picture);
   return image;

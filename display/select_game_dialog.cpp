@@ -64,6 +64,10 @@ SelectGameDialog::SelectGameDialog(QWidget* parent)
     selectedGame_ = 0;
     reject();
   });
+  if (parent != nullptr) {
+    adjustSize();
+    move(parent->window()->frameGeometry().center() - rect().center());
+  }
 }
 
 void SelectGameDialog::paintEvent(QPaintEvent* event) {
@@ -72,15 +76,6 @@ void SelectGameDialog::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(Qt::black);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void SelectGameDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (const QWidget* owner = parentWidget()) {
-    const QRect frame = owner->window()->frameGeometry();
-    move(frame.center() - rect().center());
-  }
-  txtGameNumber_->setFocus();
 }
 
 void SelectGameDialog::keyPressEvent(QKeyEvent* event) {

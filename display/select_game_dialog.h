@@ -17,6 +17,7 @@ class SelectGameDialog : public QDialog {
   // The longest game number, in digits.
   static constexpr int kDigits = 7;
 
+  // Centred over parent's window, when there is one.
   explicit SelectGameDialog(QWidget* parent = nullptr);
 
   // The number chosen with OK; 0 after Cancel or before either.
@@ -24,7 +25,6 @@ class SelectGameDialog : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   // The box is left through its buttons only: Escape does nothing.
   void keyPressEvent(QKeyEvent* event) override;
 

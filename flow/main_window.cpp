@@ -51,10 +51,10 @@ MainWindow::MainWindow(QWidget* parent)
   });
   commands_->On(Command::kBestTimes, [this] { bestTimes_->Show(game_); });
   commands_->On(Command::kInstructions, [this] { ShowHelp(helpFile_, *this); });
-  new OptionsCommand(*commands_, display_, *form_->picPuzzle, *this);
+  new OptionsCommand(*commands_, display_, *form_->picPuzzle.get(), *this);
   new SelectGameCommand(*commands_, *course_, *this);
-  new PrintCommand(*commands_, *form_->picPrint, *this);
-  new ImageCommand(*commands_, *form_->picPrint, *form_->picHidden2, *this);
+  new PrintCommand(*commands_, *form_->picPrint.get(), *this);
+  new ImageCommand(*commands_, *form_->picPrint.get(), *form_->picHidden2.get(), *this);
   new AboutCommand(*commands_, *this);
   form_->picPuzzle->SetSelectedDigit([this] { return input_->SelectedDigit(); });
   commands_->On(Command::kExit, [this] { close(); });

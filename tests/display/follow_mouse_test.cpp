@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CornerCase{"BottomEdge", {3000, 5990}, {3000, 5730}},
                       CornerCase{"BottomRightCorner", {5999, 5999}, {5820, 5730}},
                       CornerCase{"TopEdgeGoesAbove", {0, 100}, {0, -145}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 class FollowTest : public ::testing::Test {
  protected:
@@ -117,7 +117,8 @@ TEST_F(FollowTest, OverABoxLineOnlyTheCornerMovesToThePointer) {
 
 TEST_F(FollowTest, StaysInsideTheBoardNearItsRightAndBottomEdges) {
   const int last = model.CellCount() - 1;
-  MoveTo(view.CellRect(last).bottomRight() - QPoint(1, 1));
+  // Inside the last cell, clear of the box line along the board's edge.
+  MoveTo(view.CellRect(last).bottomRight() - QPoint(4, 4));
   const QRect label = follow().Geometry();
   EXPECT_LE(label.right(), view.width() - 1 - 2);
   EXPECT_LE(label.bottom(), view.height() - 1 - 2);

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"GivenColour", "picGivenColour", 0xABCDEF, 0x123456, 0xABCDEF},
                       ColourCase{"GivenWhiteBecomesNearWhite", "picGivenColour", kWhite, 0x123456,
                                  0xFEFEFE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(OptionsDialogTest, CancelledColourAndFontDialogsChangeNothing) {
   Click("picGridColour");

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"WiderSourceFillsTheWidth", {800, 500}, {400, 500}, {0, 125, 400, 250}},
         FitCase{"TallerSourceFillsTheHeight", {200, 1000}, {400, 500}, {150, 0, 100, 500}},
         FitCase{"LargerSameShapeFillsBoth", {800, 1000}, {400, 500}, {0, 0, 400, 500}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(CentredRectTest, NaturalSizeInTheMiddleEvenWhenLargerThanThePage) {
   EXPECT_EQ(CentredRect({100, 50}, {300, 250}), QRectF(100, 100, 100, 50));

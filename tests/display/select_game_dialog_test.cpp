@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"EighthDigitRefused", "12345678", false, "1234567", true},
                       KeysCase{"SelectionReplaced", "9", true, "9", true},
                       KeysCase{"SelectionReplacedByLetterStays", "x", true, "1234567", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SelectGameDialogTest, BackspaceDeletesAndAPasteOfOtherThanDigitsIsRefused) {
   Type("12");

@@ -2,6 +2,7 @@
 // settings, and that the settings outlive a restart.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -23,7 +24,10 @@ namespace {
 void Click(QDialog& dialog, const char* name) {
   QWidget* child = dialog.findChild<QWidget*>(name);
   ASSERT_NE(child, nullptr) << name;
-  QTest::mouseClick(child, Qt::LeftButton);
+  if (auto* button = qobject_cast<QAbstractButton*>(child))
+    button->click();
+  else
+    QTest::mouseClick(child, Qt::LeftButton);
 }
 
 class OptionsTest : public WindowTest {
@@ -32,7 +36,7 @@ class OptionsTest : public WindowTest {
     Start();
     window->Course().NewGame(7);
   }
-  BoardView& Board() { return *window->Form().picPuzzle; }
+  BoardView& Board() { return *window->Form().picPuzzle.get(); }
   QImage Picture() { return Board().grab().toImage(); }
   int FirstCell(bool given) const {
     const GameModel& model = window->Model();

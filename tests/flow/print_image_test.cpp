@@ -2,6 +2,7 @@
 // Classic panel's size, and failures are reported without harm.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
@@ -24,7 +25,7 @@ class PrintImageTest : public WindowTest {
     Start();
     window->Course().NewGame(3);
   }
-  QImage Panel() { return PanelPixels(*window->Form().picPrint); }
+  QImage Panel() { return PanelPixels(*window->Form().picPrint.get()); }
   QString Path(const char* name) const { return folder.filePath(name); }
   QImage SaveImage(const char* name) {
     dialogs.fileName = Path(name);
@@ -34,7 +35,7 @@ class PrintImageTest : public WindowTest {
   // Shows the digit that follows the pointer over the middle of the board.
   void PointAtBoard() {
     emit window->Form().tbrDigits->ButtonClick(6);
-    BoardView& board = *window->Form().picPuzzle;
+    BoardView& board = *window->Form().picPuzzle.get();
     const QPoint at = board.CellRect(40).center();
     QMouseEvent move(QEvent::MouseMove, at, board.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

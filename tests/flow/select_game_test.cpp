@@ -52,6 +52,9 @@ TEST_F(SelectGameTest, CancelStartsNothingAndLeavesTheGameAndItsLabel) {
 }
 
 TEST_F(SelectGameTest, OpensCentredOverTheWindow) {
+  // The window takes its laid-out size once its events have run.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QCoreApplication::processEvents();
   QPoint offset;
   WhenShown<SelectGameDialog>([this, &offset](SelectGameDialog& dialog) {
     offset = dialog.frameGeometry().center() - window->frameGeometry().center();
