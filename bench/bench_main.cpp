@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   }
   cw::bench::RegisterGenerateBenchmarks();
   cw::bench::RegisterSolveBenchmarks(dataDir);
+  cw::bench::RegisterCountBenchmarks(dataDir);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   cw::bench::PrintSummary(std::cout);

@@ -9,5 +9,8 @@ void RegisterGenerateBenchmarks();
 // One benchmark per public puzzle set found in dataDir; a set that cannot be read is reported on
 // std::cerr and left out.
 void RegisterSolveBenchmarks(const std::string& dataDir);
+// CountSolutions on the public puzzle sets of dataDir (as above) and on Super grids cut from
+// generated solutions.
+void RegisterCountBenchmarks(const std::string& dataDir);
 
 }  // namespace cw::bench

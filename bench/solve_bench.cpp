@@ -3,40 +3,16 @@
 
 #include <cstdint>
 #include <deque>
-#include <fstream>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "bench/bench_registry.h"
+#include "bench/puzzle_sets.h"
 #include "bench/timings.h"
 #include "engine/engine.h"
 
 namespace cw::bench {
 namespace {
-
-// Reads one puzzle a line, skipping blank lines and '#' comments. Returns false, with a message
-// on std::cerr, when the file is missing or holds a line that is not a Classic puzzle.
-bool LoadSet(const std::string& path, std::vector<std::string>& puzzles) {
-  std::ifstream in(path);
-  if (!in) {
-    std::cerr << "cellwright_bench: cannot open " << path << '\n';
-    return false;
-  }
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.front() == '#') continue;
-    Grid grid;
-    std::string error;
-    if (!GridFromString(line, kClassic, grid, error)) {
-      std::cerr << "cellwright_bench: " << path << ", line " << number << ": " << error << '\n';
-      return false;
-    }
-    puzzles.push_back(line);
-  }
-  return true;
-}
 
 // The search lets events run once per level, so counting those calls counts the search's nodes:
 // it tells a large search tree apart from a slow step.
@@ -74,7 +50,7 @@ void CheckAndSolveSet(benchmark::State& state, const std::vector<std::string>& p
 
 void RegisterSolveBenchmarks(const std::string& dataDir) {
   static std::deque<std::vector<std::string>> sets;  // outlive the registrations using them
-  for (const std::string name : {"17-clue", "top1465", "forum-hardest-1106"}) {
+  for (const std::string name : kPublicSets) {
     std::vector<std::string> puzzles;
     if (!LoadSet(dataDir + "/" + name + ".txt", puzzles)) continue;
     sets.push_back(std::move(puzzles));

@@ -167,12 +167,17 @@ void BoardView::paintEvent(QPaintEvent* event) {
   }
 
   const QColor lines = ui::ToQColor(settings_.GridColour);
-  const int extent = ui::ToPixels(geometry_.extent);
   for (int i = 0; i <= geometry_.b; ++i) {
-    const int at = ui::ToPixels(geometry_.lineAt[i]);
-    painter.fillRect(QRect(QPoint(at - 1, 0), QPoint(at, extent)), lines);
-    painter.fillRect(QRect(QPoint(0, at - 1), QPoint(extent, at)), lines);
+    painter.fillRect(BoxLine(i, Qt::Vertical), lines);
+    painter.fillRect(BoxLine(i, Qt::Horizontal), lines);
   }
+}
+
+QRect BoardView::BoxLine(int i, Qt::Orientation orientation) const {
+  const int at = ui::ToPixels(geometry_.lineAt[i]);
+  const int extent = ui::ToPixels(geometry_.extent);
+  return orientation == Qt::Vertical ? QRect(QPoint(at - 1, 0), QPoint(at, extent))
+                                     : QRect(QPoint(0, at - 1), QPoint(extent, at));
 }
 
 void BoardView::PaintCell(QPainter& painter, int t, const CellLook& look) const {
@@ -216,8 +221,8 @@ int BoardView::CellAt(QPoint at) const {
 
 bool BoardView::OnBoxLine(QPoint at) const {
   for (int i = 0; i <= geometry_.b; ++i) {
-    const int line = ui::ToPixels(geometry_.lineAt[i]);
-    if (at.x() == line - 1 || at.x() == line || at.y() == line - 1 || at.y() == line) return true;
+    if (BoxLine(i, Qt::Vertical).contains(at) || BoxLine(i, Qt::Horizontal).contains(at))
+      return true;
   }
   return false;
 }
@@ -229,6 +234,8 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     emit MarkPressed(k, event->button());
     return;
   }
+  // The box lines lie above the cells: a press on one reaches no cell.
+  if (OnBoxLine(at)) return;
   if (const int t = CellAt(at); t >= 0) emit CellPressed(t, event->button());
 }
 

@@ -49,6 +49,9 @@ class BoardView : public QWidget {
   // The text cell t shows: its value's symbol, "?" under test, "" when empty.
   QString CellText(int t) const;
   bool MarkShown(int k) const;
+  // The fonts of the cell digits and of the candidate marks.
+  QFont DigitFont() const;
+  QFont MarkFont() const;
 
   // The digit a click places (1..N; below 1 for the eraser), shown by the digit that follows
   // the pointer.
@@ -75,12 +78,12 @@ class BoardView : public QWidget {
     bool operator==(const CellLook&) const = default;
   };
   CellLook LookOf(int t) const;
+  // Pixels of box line i (0..b), down the board (vertical) or across it.
+  QRect BoxLine(int i, Qt::Orientation orientation) const;
   // What lies under a pixel: a visible candidate mark, else a cell, else nothing (-1).
   int MarkAt(QPoint at) const;
   int CellAt(QPoint at) const;
   bool OnBoxLine(QPoint at) const;
-  QFont DigitFont() const;
-  QFont MarkFont() const;
   void PaintCell(QPainter& painter, int t, const CellLook& look) const;
   void PaintCover(QPainter& painter) const;
   void Touch(const QRect& pixels);

@@ -84,6 +84,10 @@ void MainForm::SetUpSolveFrame() {
 }
 
 void MainForm::SetUpButtons() {
+  cmdStart->setObjectName("cmdStart");
+  cmdPause->setObjectName("cmdPause");
+  cmdRestore->setObjectName("cmdRestore");
+  cmdExit->setObjectName("cmdExit");
   cmdStart.Move(0, 105, 0, kButtonHeight);
   cmdPause.Move(0, 525, 0, kButtonHeight);
   cmdRestore.Move(0, 0, 0, kButtonHeight);

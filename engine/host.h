@@ -10,7 +10,8 @@ class EngineHost {
 
   // Lets pending window events run; called at every search level and for every cell shown.
   virtual void DoEvents() {}
-  // True once the program is closing: long computations then wind up without finishing.
+  // True once the work must stop (the program is closing, say): long computations then wind up
+  // without finishing.
   virtual bool Cancelled() const { return false; }
   // Shows one cell of the board (see Engine::ShowGrid for the meaning of the flags).
   virtual void ShowCell(int /*x*/, int /*y*/, int /*value*/, bool /*given*/, bool /*showVal*/,
@@ -21,6 +22,6 @@ class EngineHost {
 };
 
 // A host that shows nothing and never cancels: for work without a window.
-class SilentHost final : public EngineHost {};
+class SilentHost : public EngineHost {};
 
 }  // namespace cw

@@ -6,8 +6,9 @@
 #include <utility>
 
 #include "engine/draw_kernels.h"
+#include "engine/vector_support.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#ifdef CW_HAVE_VECTOR_DRAWS
 #include <immintrin.h>
 #endif
 
@@ -41,8 +42,7 @@ void DrawBatchPortable(uint64_t state, uint64_t n, int count, uint8_t* out) {
 // The same eight draws at a time in vector lanes, for processors that have the instructions;
 // the search draws 81 or 256 values a level. GCC 12 warns about the deliberately undefined
 // vectors inside its own AVX-512 headers.
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
-#define CW_HAVE_VECTOR_DRAWS 1
+#ifdef CW_HAVE_VECTOR_DRAWS
 #pragma GCC diagnostic push
 #ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__) || defined(_M_X64)
+#include "engine/vector_support.h"
+
+#ifdef CW_HAVE_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -33,7 +35,7 @@ struct Draws {
   // Bit i set when draw 16 * chunk + i equals q.
   unsigned Hits(int chunk, int q) const {
     const uint8_t* p = d.data() + chunk * kChunk;
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef CW_HAVE_SSE2
     const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
     return static_cast<unsigned>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(q)))));

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace cw {
 namespace {
@@ -13,7 +14,20 @@ constexpr int64_t kStopPollNodes = 4096;
 
 using Mask = uint16_t;  // one bit per value, value v at bit v - 1
 
-// Cells, units and peers of a grid whose boxes are B x B.
+// Bits set in each byte. A portable build has no population-count instruction, and the library
+// call that std::popcount becomes there costs more than the whole scan it serves.
+constexpr std::array<uint8_t, 256> kByteBits = [] {
+  std::array<uint8_t, 256> bits{};
+  for (int i = 1; i < 256; ++i) bits[i] = static_cast<uint8_t>(bits[i / 2] + (i & 1));
+  return bits;
+}();
+
+int CountBits(Mask m) {
+  return kByteBits[m & 0xFF] + kByteBits[m >> 8];
+}
+
+// Cells, units and peers of a grid whose boxes are B x B. Units are numbered rows 0..N-1,
+// columns N..2N-1, boxes 2N..3N-1.
 template <int B>
 struct Layout {
   static constexpr int N = B * B;
@@ -22,8 +36,10 @@ struct Layout {
   static constexpr int kPeers = 2 * (N - 1) + (B - 1) * (B - 1);
   static constexpr Mask kAll = static_cast<Mask>((1u << N) - 1);
 
-  std::array<std::array<uint8_t, N>, kUnits> unitCells{};  // rows, then columns, then boxes
+  std::array<std::array<uint8_t, N>, kUnits> unitCells{};
   std::array<std::array<uint8_t, kPeers>, C> peers{};
+  std::array<std::array<uint8_t, 3>, C> cellUnits{};
+  std::array<uint64_t, C> cellUnitBits{};  // bit u set for the three units of the cell
 
   static constexpr int Row(int t) { return t / N; }
   static constexpr int Col(int t) { return t % N; }
@@ -34,6 +50,9 @@ struct Layout {
       unitCells[Row(t)][Col(t)] = static_cast<uint8_t>(t);
       unitCells[N + Col(t)][Row(t)] = static_cast<uint8_t>(t);
       unitCells[2 * N + Box(t)][Row(t) % B * B + Col(t) % B] = static_cast<uint8_t>(t);
+      cellUnits[t] = {static_cast<uint8_t>(Row(t)), static_cast<uint8_t>(N + Col(t)),
+                      static_cast<uint8_t>(2 * N + Box(t))};
+      for (const int u : cellUnits[t]) cellUnitBits[t] |= uint64_t{1} << u;
       int k = 0;
       for (int p = 0; p < C; ++p) {
         if (p != t && (Row(p) == Row(t) || Col(p) == Col(t) || Box(p) == Box(t))) {
@@ -44,40 +63,29 @@ struct Layout {
   }
 };
 
-// One node of the search: the candidates of every cell and which cells are still open.
-// A filled cell's mask is the bit of its value.
+// One node of the search. An open cell holds its candidates; a filled cell holds no candidate
+// and its value, which its units record as placed.
 template <int B>
 class Board {
  public:
   using L = Layout<B>;
   static constexpr L kLayout{};
 
-  // Fills the cells of a puzzle whose givens are known to be consistent. False when an empty
-  // cell is left without a candidate.
+  // Fills the cells of a puzzle whose givens are known to be consistent and propagates. False
+  // when the puzzle has no solution.
   bool Start(const Grid& puzzle) {
-    std::array<Mask, 3 * L::N> used{};
-    for (int t = 0; t < L::C; ++t) {
-      const int v = puzzle.At(t);
-      if (v == 0) continue;
-      const Mask bit = static_cast<Mask>(1u << (v - 1));
-      used[L::Row(t)] |= bit;
-      used[L::N + L::Col(t)] |= bit;
-      used[2 * L::N + L::Box(t)] |= bit;
-    }
-    open_.fill(0);
+    cand_.fill(L::kAll);
+    value_.fill(0);
+    placed_.fill(0);
+    open_ = L::C;
     queued_ = 0;
+    dirty_ = 0;
     for (int t = 0; t < L::C; ++t) {
       const int v = puzzle.At(t);
-      if (v != 0) {
-        cand_[t] = static_cast<Mask>(1u << (v - 1));
-        continue;
-      }
-      cand_[t] = static_cast<Mask>(
-          L::kAll & ~(used[L::Row(t)] | used[L::N + L::Col(t)] | used[2 * L::N + L::Box(t)]));
-      if (cand_[t] == 0) return false;
-      open_[t >> 6] |= uint64_t{1} << (t & 63);
-      if (std::has_single_bit(cand_[t])) queue_[queued_++] = static_cast<uint8_t>(t);
+      if (v != 0 && !Place(t, static_cast<Mask>(1u << (v - 1)))) return false;
     }
+    // Every unit may hold a hidden single now.
+    dirty_ = (uint64_t{1} << L::kUnits) - 1;
     return Propagate();
   }
 
@@ -88,21 +96,19 @@ class Board {
     return Place(t, bit) && Propagate();
   }
 
-  bool Solved() const { return (open_[0] | open_[1] | open_[2] | open_[3]) == 0; }
+  bool Solved() const { return open_ == 0; }
 
   // The open cell with the fewest candidates; the first one with two ends the scan.
   int BranchCell() const {
     int best = -1;
     int fewest = L::N + 1;
-    for (int w = 0; w < 4; ++w) {
-      for (uint64_t rest = open_[w]; rest != 0; rest &= rest - 1) {
-        const int t = w * 64 + std::countr_zero(rest);
-        const int n = std::popcount(cand_[t]);
-        if (n < fewest) {
-          fewest = n;
-          best = t;
-          if (n == 2) return best;
-        }
+    for (int t = 0; t < L::C; ++t) {
+      if (cand_[t] == 0) continue;
+      const int n = CountBits(cand_[t]);
+      if (n < fewest) {
+        fewest = n;
+        best = t;
+        if (n == 2) break;
       }
     }
     return best;
@@ -112,20 +118,26 @@ class Board {
 
   Grid ToGrid() const {
     Grid grid(L::N);
-    for (int t = 0; t < L::C; ++t) grid.At(t) = std::countr_zero(cand_[t]) + 1;
+    for (int t = 0; t < L::C; ++t) grid.At(t) = value_[t];
     return grid;
   }
 
  private:
-  bool IsOpen(int t) const { return (open_[t >> 6] >> (t & 63)) & 1; }
-
-  // Fills t with bit and takes bit from its open peers, queueing those left with one value.
+  // Fills the open cell t with bit and takes bit from its peers, queueing those left with one
+  // value and marking the units whose candidates changed.
   bool Place(int t, Mask bit) {
-    cand_[t] = bit;
-    open_[t >> 6] &= ~(uint64_t{1} << (t & 63));
+    for (const int u : kLayout.cellUnits[t]) {
+      if (placed_[u] & bit) return false;
+      placed_[u] |= bit;
+    }
+    value_[t] = static_cast<uint8_t>(std::countr_zero(bit) + 1);
+    cand_[t] = 0;
+    --open_;
+    dirty_ |= kLayout.cellUnitBits[t];
     for (const int p : kLayout.peers[t]) {
-      if ((cand_[p] & bit) == 0 || !IsOpen(p)) continue;
+      if ((cand_[p] & bit) == 0) continue;
       cand_[p] = static_cast<Mask>(cand_[p] & ~bit);
+      dirty_ |= kLayout.cellUnitBits[p];
       if (cand_[p] == 0) return false;
       if (std::has_single_bit(cand_[p])) queue_[queued_++] = static_cast<uint8_t>(p);
     }
@@ -136,30 +148,32 @@ class Board {
   bool PlaceNakedSingles() {
     while (queued_ > 0) {
       const int t = queue_[--queued_];
-      if (IsOpen(t) && !Place(t, cand_[t])) return false;
+      if (cand_[t] != 0 && !Place(t, cand_[t])) return false;
     }
     return true;
   }
 
-  // Fills hidden singles (a value with one place in a unit) found in one sweep over the units.
-  // Sets progress when it placed any; false when a unit has a value nowhere.
+  // Fills the hidden singles (a value with one place in a unit) of the units whose candidates
+  // changed since they were last looked at. Sets progress when it placed any; false when a unit
+  // has a value nowhere.
   bool PlaceHiddenSingles(bool& progress) {
-    for (const auto& cells : kLayout.unitCells) {
-      Mask once = 0, twice = 0, filled = 0;
+    while (dirty_ != 0) {
+      const int u = std::countr_zero(dirty_);
+      dirty_ &= dirty_ - 1;
+      const auto& cells = kLayout.unitCells[u];
+      unsigned once = 0, twice = 0;
       for (const int t : cells) {
-        const Mask m = cand_[t];
-        twice |= once & m;
-        once |= m;
-        if (!IsOpen(t)) filled |= m;
+        twice |= once & cand_[t];
+        once |= cand_[t];
       }
-      if (once != L::kAll) return false;
-      for (Mask hidden = static_cast<Mask>(once & ~twice & ~filled); hidden != 0;
+      if ((once | placed_[u]) != L::kAll) return false;
+      for (Mask hidden = static_cast<Mask>(once & ~twice); hidden != 0;
            hidden &= static_cast<Mask>(hidden - 1)) {
         const Mask bit = static_cast<Mask>(hidden & -hidden);
+        // A placement earlier in this loop may have filled the cell or taken the value from
+        // it; the next look at the unit finds what is left.
         for (const int t : cells) {
           if ((cand_[t] & bit) == 0) continue;
-          // A naked single placed earlier in this sweep may already hold the value here.
-          if (!IsOpen(t)) break;
           if (!Place(t, bit) || !PlaceNakedSingles()) return false;
           progress = true;
           break;
@@ -179,10 +193,13 @@ class Board {
     }
   }
 
-  std::array<Mask, L::C> cand_;
-  std::array<uint64_t, 4> open_;  // bit t set while cell t is empty
+  std::array<Mask, L::C> cand_;      // candidates of each open cell, 0 once filled
+  std::array<uint8_t, L::C> value_;  // value of each filled cell, 0 while open
+  std::array<Mask, L::kUnits> placed_;
   std::array<uint8_t, L::C> queue_;
+  int open_ = 0;
   int queued_ = 0;
+  uint64_t dirty_ = 0;  // units to look at for hidden singles
 };
 
 // Depth-first search over the boards, branching on the cell with the fewest candidates and its
@@ -222,8 +239,9 @@ class Counter {
   const std::function<bool()>& stop_;
   int64_t nodes_ = 0;
   SolveResult result_;
-  // One board per level: each branch places at least one value.
-  std::vector<Board<B>> stack_ = std::vector<Board<B>>(Layout<B>::C + 1);
+  // One board per level (each branch places at least one value), left uninitialised: a level's
+  // board is written before it is read, and most searches use few levels.
+  std::unique_ptr<Board<B>[]> stack_ = std::make_unique_for_overwrite<Board<B>[]>(Layout<B>::C + 1);
 };
 
 // Whether every given is a value 1..n and no row, column or box holds one twice.

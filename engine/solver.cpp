@@ -3,7 +3,9 @@
 #include <cstring>
 #include <numeric>
 
-#if defined(__SSE2__) || defined(_M_X64)
+#include "engine/vector_support.h"
+
+#ifdef CW_HAVE_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -149,7 +151,7 @@ class Search {
     return detail::FirstShuffled(engine_.Random, kCells, tied, count);
   }
 
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef CW_HAVE_SSE2
   uint8_t SmallestCount() const {
     __m128i m = _mm_set1_epi8(-1);
     for (int i = 0; i < kCells; i += 16)

@@ -37,6 +37,10 @@ void Captions::ShowCaption(const GameModel& model) {
   form_.cmdRestore->setText(model.solveMode ? "Solve Puzzle" : "Show Solution");
 }
 
+void Captions::ShowStopHint(const GameModel& model) {
+  window_.setWindowTitle(StateTitle(model) + " - Working... press Esc to stop");
+}
+
 void Captions::ShowGameLabel(const QString& label) {
   form_.lblGameNumber.SetCaption(label);
 }

@@ -28,6 +28,8 @@ class Captions {
   // The title for the state and the caption of the Show Solution button.
   void ShowCaption(const GameModel& model);
   void ShowGameLabel(const QString& label);
+  // Long work in progress: the title says how to stop it.
+  void ShowStopHint(const GameModel& model);
   // The clock's tick: the running time in the title.
   void ShowTime(int seconds, bool bestTimeAllowed);
 

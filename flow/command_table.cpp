@@ -44,19 +44,23 @@ CommandTable::CommandTable(const Menus& menus, MainForm& form, QObject* parent)
     for (QAction* item : triggers.items) {
       connect(item, &QAction::triggered, this, [this, c, item] {
         if (item->isCheckable()) item->setChecked(!item->isChecked());
-        if (const auto handler = handlers_.find(c); handler != handlers_.end()) handler->second();
+        Handle(c);
       });
     }
     for (QAbstractButton* button : triggers.buttons) {
-      connect(button, &QAbstractButton::clicked, this, [this, c] {
-        if (const auto handler = handlers_.find(c); handler != handlers_.end()) handler->second();
-      });
+      connect(button, &QAbstractButton::clicked, this, [this, c] { Handle(c); });
     }
   }
 }
 
 void CommandTable::On(Command command, std::function<void()> handler) {
-  handlers_[command] = std::move(handler);
+  handlers_[command].push_back(std::move(handler));
+}
+
+void CommandTable::Handle(Command command) {
+  const auto found = handlers_.find(command);
+  if (found == handlers_.end()) return;
+  for (const auto& handler : found->second) handler();
 }
 
 void CommandTable::Run(Command command) {

@@ -54,8 +54,9 @@ class CommandTable : public QObject {
   // menus and form must outlive the table.
   CommandTable(const Menus& menus, MainForm& form, QObject* parent = nullptr);
 
-  // Runs handler whenever one of the command's items or buttons is used. A check mark is put
-  // back as it was first: the handler decides what it shows (see SetChecked).
+  // Runs handler whenever one of the command's items or buttons is used, after the handlers
+  // registered before it. A check mark is put back as it was first: the handler decides what it
+  // shows (see SetChecked).
   void On(Command command, std::function<void()> handler);
   // Runs a command as its menu item or button would; ignored while it is disabled.
   void Run(Command command);
@@ -76,7 +77,8 @@ class CommandTable : public QObject {
 
   const Menus& menus_;
   std::map<Command, Triggers> triggers_;
-  std::map<Command, std::function<void()>> handlers_;
+  std::map<Command, std::vector<std::function<void()>>> handlers_;
+  void Handle(Command command);
 };
 
 }  // namespace cw

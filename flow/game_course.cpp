@@ -51,14 +51,27 @@ void GameCourse::NewGameCommand() {
 bool GameCourse::NewGame(int gameNumber) {
   ui::SetBusyPointer(true);
   RunEvents();
-  EndPause();
+  BeginWork();
+  // The game on the board stays in the model, untouched, until the new one is made: the board
+  // only shows the generator's work meanwhile.
+  const double started = ui::Now();
+  tmrShowTime_->SetEnabled(false);
+  form_.picPuzzle->SetPauseCover(false);
   busyPending_ = true;  // EnableCommands(true) at the next event round
   form_.picPuzzle->ShowWork(true);
   const int type = game_.Model().gameType;
   const std::optional<GeneratedGame> made = GenerateGame(type, selectedLevel_, gameNumber, *this);
   form_.picPuzzle->ShowWork(false);
+  EndWork();
   if (!made) {
-    ui::SetBusyPointer(false);  // the window is closing
+    busyPending_ = false;
+    if (!closing_) {
+      // Stopped by the player: the game goes on as before, the time spent waiting not counted.
+      if (game_.Model().gameInProgress && !game_.Model().paused)
+        game_.ShiftClock(ui::Now() - started);
+      ShowModel();
+    }
+    ui::SetBusyPointer(false);
     return false;
   }
   GameModel model = EmptyModel(type);
@@ -71,8 +84,29 @@ bool GameCourse::NewGame(int gameNumber) {
   return true;
 }
 
+void GameCourse::BeginWork() {
+  stopRequested_ = false;
+  stopHintShown_ = false;
+  workStarted_ = std::chrono::steady_clock::now();
+  working_ = true;
+}
+
+void GameCourse::EndWork() {
+  working_ = false;
+  if (stopHintShown_) captions_.ShowCaption(game_.Model());
+}
+
+bool GameCourse::KeepAlive() {
+  if (std::chrono::steady_clock::now() - lastEvents_ >= std::chrono::milliseconds(20)) RunEvents();
+  return Cancelled();
+}
+
 void GameCourse::StartPlay() {
   game_.StartPlay(ui::Now());
+  ShowStartedGame();
+}
+
+void GameCourse::ShowStartedGame() {
   ApplyPause();
   form_.cmdStart->setEnabled(true);
   form_.cmdRestore->setEnabled(true);
@@ -89,6 +123,10 @@ void GameCourse::StartPlay() {
 void GameCourse::EnableCommands(bool busy) {
   commands_.EnableCommands(game_.Model(), busy);
   if (!busy) tmrShowTime_->SetEnabled(game_.Model().gameInProgress && !game_.Model().paused);
+}
+
+bool GameCourse::ClockRunning() const {
+  return tmrShowTime_->Enabled();
 }
 
 // Makes the window match the model's pause: the cover, the button's caption and the clock.
@@ -169,12 +207,16 @@ void GameCourse::ChoosePuzzleType(int type) {
 }
 
 void GameCourse::ShowModel() {
+  ShowState();
+  captions_.ShowGameLabel(GameLabel(game_.Model()));
+}
+
+void GameCourse::ShowState() {
   ShowTypeChecks();
   commands_.SetChecked(Command::kCoaching, game_.Model().coaching);
   commands_.SetChecked(Command::kAutoPencil, game_.Model().autoPencil);
   ApplyPause();
   captions_.ShowCaption(game_.Model());
-  captions_.ShowGameLabel(GameLabel(game_.Model()));
   EnableCommands(false);
   form_.picPuzzle->Refresh();
 }
@@ -197,6 +239,12 @@ void GameCourse::RunEvents() {
   if (busyPending_) {
     busyPending_ = false;
     EnableCommands(true);
+  }
+  // Work that ends within a second keeps the usual captions; longer work says how to stop it.
+  if (working_ && !stopHintShown_ &&
+      std::chrono::steady_clock::now() - workStarted_ > std::chrono::seconds(1)) {
+    stopHintShown_ = true;
+    captions_.ShowStopHint(game_.Model());
   }
   ui::DoEvents();
   lastEvents_ = std::chrono::steady_clock::now();

@@ -51,14 +51,27 @@ class GameCourse : public QObject, public EngineHost {
   void EnableCommands(bool busy);
   // A solved game: the clock stops and the game can no longer be paused or shown solved.
   void GameCompleted();
-  // Makes the board, the checks and the captions show the model after it changed.
+  // Shows a game the model has just started: board, commands, captions, clock.
+  void ShowStartedGame();
+  // Makes the board, the checks, the captions and the game label show the model after it
+  // changed; ShowState leaves the game label as it is.
   void ShowModel();
+  void ShowState();
+  // The clock runs: the title shows the time played, tick by tick.
+  bool ClockRunning() const;
   // Work still running winds up without finishing: the window is closing.
   void Close() { closing_ = true; }
+  // The player pressed Escape: long work in progress stops, and what was there before stays.
+  void RequestStop() { stopRequested_ = working_; }
+  // Long work that is not a puzzle being made (a search for an entry's solutions) marks its
+  // start and end, and calls KeepAlive now and then: events run, and true means stop.
+  void BeginWork();
+  void EndWork();
+  bool KeepAlive();
 
   // --- EngineHost ---------------------------------------------------------------------------
   void DoEvents() override;
-  bool Cancelled() const override { return closing_; }
+  bool Cancelled() const override { return closing_ || stopRequested_; }
   void ShowCell(int x, int y, int value, bool given, bool showVal, bool colourCell,
                 bool showDiff) override;
   void ShowGameLabel(int gameNumber, int level) override;
@@ -85,6 +98,10 @@ class GameCourse : public QObject, public EngineHost {
   ui::Timer* tmrShowTime_;
   int selectedLevel_ = 0;
   bool closing_ = false;
+  bool working_ = false;
+  bool stopRequested_ = false;
+  bool stopHintShown_ = false;
+  std::chrono::steady_clock::time_point workStarted_{};
   std::chrono::steady_clock::time_point lastEvents_{};
   unsigned eventsCalls_ = 0;
   // Set by a computation that needs its commands disabled: no input can arrive before the next

@@ -20,9 +20,11 @@
 #include "flow/image_command.h"
 #include "flow/options_command.h"
 #include "flow/print_command.h"
+#include "flow/puzzle_entry.h"
 #include "flow/saved_settings.h"
 #include "flow/select_game_command.h"
 #include "ui/message_box.h"
+#include "ui/runtime.h"
 #include "ui/settings_store.h"
 
 namespace cw {
@@ -35,6 +37,7 @@ MainWindow::MainWindow(QWidget* parent)
       captions_(std::make_unique<Captions>(*this, *form_)),
       course_(new GameCourse(game_, *form_, *commands_, *captions_, *this)),
       input_(new BoardInput(game_, *form_, *commands_, *this)),
+      entry_(new PuzzleEntry(game_, *course_, *form_, *commands_, *this)),
       bestTimes_(std::make_unique<BestTimesKeeper>(*this)),
       helpFile_(kHelpFileName) {
   setObjectName("frmSuDoku");
@@ -73,6 +76,10 @@ void MainWindow::Load(const QString& commandLine) {
     int level = 0;
     GetSettings(store, level, bestTimes_->Table(), display_);
     course_->ChooseLevel(level);
+    // Until the first game, the board's level is the one chosen: Best Times opens on it.
+    GameModel empty = EmptyModel(kClassic);
+    empty.level = level;
+    game_.Install(std::move(empty));
   }
   show();
   repaint();
@@ -120,6 +127,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   if (widget->window() != this || QApplication::activeModalWidget() != nullptr) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Escape && ui::BusyPointer()) {
+    course_->RequestStop();
+    return true;
+  }
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString text = key->text();
   if (text.size() != 1) return false;

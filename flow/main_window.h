@@ -19,6 +19,7 @@ class Captions;
 class CommandTable;
 class GameCourse;
 class MainForm;
+class PuzzleEntry;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -39,6 +40,7 @@ class MainWindow : public QMainWindow {
   GameCourse& Course() { return *course_; }
   BoardInput& Input() { return *input_; }
   BestTimesKeeper& BestTimes() { return *bestTimes_; }
+  PuzzleEntry& Entry() { return *entry_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -56,6 +58,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Captions> captions_;
   GameCourse* course_;
   BoardInput* input_;
+  PuzzleEntry* entry_;
   std::unique_ptr<BestTimesKeeper> bestTimes_;
   QString helpFile_;
   bool closing_ = false;

@@ -38,6 +38,31 @@ void Game::StartPlay(double now) {
   RefreshAutoPencil();
 }
 
+void Game::EnterPuzzle() {
+  history_.ResetUndo();
+  model_.solveMode = true;
+  model_.gameInProgress = false;
+  model_.paused = false;
+  model_.board.Clear(model_.Size());
+  model_.given.reset();
+  model_.red.reset();
+  model_.pencils.reset();
+}
+
+void Game::MarkEntryAsGivens(bool on) {
+  model_.given.reset();
+  model_.red.reset();
+  if (!on) return;
+  for (int t = 0; t < model_.CellCount(); ++t) model_.given[t] = model_.board.At(t) != 0;
+}
+
+void Game::PlayEntry(const Grid& solution, double now) {
+  model_.puzzle = model_.board;
+  model_.solution = solution;
+  model_.gameNumber = 0;
+  StartPlay(now);
+}
+
 void Game::ChangeType(int gameType) {
   GameModel model = EmptyModel(gameType);
   model.level = model_.level;

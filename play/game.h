@@ -62,6 +62,15 @@ class Game {
   // Whole seconds played (halves to even), as the clock shows them.
   int ElapsedSeconds(double now) const;
 
+  // Puzzle entry: an empty board where every cell takes the player's values.
+  void EnterPuzzle();
+  // Shows the entered values on the given colour (while they are solved), or every cell plain.
+  void MarkEntryAsGivens(bool on);
+  // The entered puzzle becomes a game (number 0) with this solution, played from now.
+  void PlayEntry(const Grid& solution, double now);
+  // Moves the clock's start by days, so that time spent elsewhere does not count as played.
+  void ShiftClock(double days) { model_.startTime += days; }
+
   // Leaves play without a result (a change of puzzle type, the end of an entry).
   void Abandon() { model_.gameInProgress = model_.solveMode = false; }
 

@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-$root/build/tools/cellwright-cli}
 target=$root/tests/data/golden_games.txt
-[ -x "$cli" ] || { echo "golden_games: build $cli first (scripts/build.sh)" >&2; exit 1; }
+[ -x "$cli" ] || { echo "golden_games: build $cli first (scripts/build.sh cellwright-cli)" >&2; exit 1; }
 
 generate() {
   echo "\$ generate $*"

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core fp-utils fonts-wine qt6-svg-dev)
+          fonts-dejavu-core clang-format fp-utils fonts-wine qt6-svg-dev)
 packages+=("$@")
 
 missing=()

@@ -350,16 +350,28 @@ TEST(CliJobs, OutputEqualsOneJobsOutput) {
   EXPECT_EQ(solvedByThree.err, solvedOnce.err);
 }
 
-// A Super grid of 85 givens, one of them wrong, that takes the counter a long search.
-constexpr const char* kSlowSuper =
-    "7.6BD.4....C.....2.5.E.F.4..B76.A......3...BE.2....E.2........5....8..1.6E.0.CBF......"
-    "........7.C.F....B...D.490D..47.A6BF5...E.47...8....3.............8.....4...A...3D4...."
-    "F.7....F.2.....6...3B.A....09....1..C.F....5B...8..8.46C7BED......9..0.A......6....";
+// No solution, found only by a long search: values 9-16 (symbols 8-F) fill the first three
+// boxes below row 1, so twelve cells of row 1 share the eight values 1-8, yet every value keeps
+// several places.
+std::string SlowSuperWithoutSolution() {
+  std::string grid(256, '.');
+  const auto put = [&](int row, int column, const char* symbols) {
+    grid.replace(static_cast<size_t>(row * 16 + column), 4, symbols);
+  };
+  put(1, 0, "89AB");
+  put(2, 0, "CDEF");
+  put(2, 4, "89AB");
+  put(3, 4, "CDEF");
+  put(3, 8, "89AB");
+  put(1, 8, "CDEF");
+  return grid;
+}
 
 TEST(CliSolve, APuzzleNotDecidedInTimeGivesAQuestionMarkAndFails) {
-  const auto run =
-      RunTool({"solve", "--time-limit", "0.001"},
-              std::string(kClassic42Puzzle) + "\n" + kSlowSuper + "\n" + kClassic42Puzzle + "\n");
+  ASSERT_EQ(RunTool({"solve"}, SlowSuperWithoutSolution() + "\n").out, "0 -\n");
+  const auto run = RunTool({"solve", "--time-limit", "0.001"},
+                           std::string(kClassic42Puzzle) + "\n" + SlowSuperWithoutSolution() +
+                               "\n" + kClassic42Puzzle + "\n");
   EXPECT_EQ(run.code, kExitFailure);
   const std::string answer = std::string("1 ") + kClassic42Solution + "\n";
   EXPECT_EQ(run.out, answer + "? -\n" + answer);

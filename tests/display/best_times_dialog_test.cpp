@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,14 @@ class BestTimesDialogTest : public ::testing::Test {
   static QString Row(const QWidget& dialog, int place) {
     return Text(dialog, QString("lblName%1").arg(place).toUtf8()) + " " +
            Text(dialog, QString("lblTime%1").arg(place).toUtf8());
+  }
+  // Where a widget's text is drawn: the pixels that differ from its background.
+  static std::vector<bool> Ink(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    std::vector<bool> ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) ink.push_back(image.pixel(x, y) != image.pixel(0, 0));
+    return ink;
   }
   static void ClickTab(QWidget& dialog, int index) {
     auto* tabs = dialog.findChild<QTabBar*>("tabLevel");
@@ -135,6 +144,13 @@ TEST_P(UnrecordedTimeTest, ShowsTheTimeAndChangesNoTable) {
   EXPECT_EQ(Text(dialog, "lblYourTime"), c.yourTime);
   EXPECT_EQ(Text(dialog, "lblYourTimeHeading"), c.heading);
   EXPECT_EQ(Text(dialog, "lblSubHeading"), c.subHeading);
+  // Without a line to show, the line takes no room: the panel ends below the time.
+  const auto* subHeading = dialog.findChild<QLabel*>("lblSubHeading");
+  EXPECT_EQ(subHeading->isVisible(), *c.subHeading != '\0');
+  const auto* panel = dialog.findChild<QFrame*>("picYourTime");
+  const auto* time = dialog.findChild<QLabel*>("lblYourTime");
+  const int below = panel->height() - (time->y() + time->height());
+  EXPECT_EQ(below < time->height(), *c.subHeading == '\0') << below;
   EXPECT_FALSE(dialog.findChild<QLineEdit*>("txtName")->isVisible());
   EXPECT_TRUE(dialog.findChild<QPushButton*>("cmdReset")->isEnabled());
   EXPECT_EQ(state.FinishTime, c.finishTime) << "the result stays for the next showing";
@@ -171,6 +187,27 @@ TEST_F(BestTimesDialogTest, ResetAsksAndClearsOnlyTheTableShown) {
   expected.Reset(kClassic, 3);
   EXPECT_EQ(table.BestTimes, expected.BestTimes);
   EXPECT_EQ(table.BestNames, expected.BestNames);
+}
+
+TEST_F(BestTimesDialogTest, ALongNameEndsWithAnEllipsisNotACutLetter) {
+  const QString name = QString("Bartholomew ").repeated(8).trimmed();
+  table.BestNames[0][2][0] = name.toStdString();
+  BestTimesDialog dialog(table, state, kClassic, 2);
+  dialog.show();
+  auto* label = dialog.findChild<QLabel*>("lblName0");
+  EXPECT_EQ(label->toolTip(), name);
+  EXPECT_LT(label->width(), label->fontMetrics().horizontalAdvance(name));
+
+  // The label looks like a plain label of the name shortened to its width with "…".
+  const QString shortened =
+      label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width());
+  ASSERT_TRUE(shortened.endsWith(QChar(0x2026))) << shortened.toStdString();
+  QLabel expected(shortened);
+  expected.setFont(label->font());
+  expected.setPalette(label->palette());
+  expected.setAlignment(label->alignment());
+  expected.resize(label->size());
+  EXPECT_EQ(Ink(*label), Ink(expected));
 }
 
 class LayoutTest : public BestTimesDialogTest, public ::testing::WithParamInterface<int> {};

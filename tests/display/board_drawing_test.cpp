@@ -1,175 +1,223 @@
-// How cells, candidates and the pause cover look, and where clicks on the board go.
+// How the board view paints cells, candidate marks, box lines and the pause cover from the game
+// model, and where presses on the board go.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
 
-#include "display/main_form.h"
+#include "display/board_view.h"
 #include "display/screen.h"
 #include "ui/colour.h"
 
 namespace cw {
 namespace {
 
+const QColor kRedInk(255, 0, 0);
+const QColor kWhiteColour(255, 255, 255);
+
 class DrawingTest : public ::testing::Test {
  protected:
   DrawingTest() {
     SetScreenHeightForTests(1024);
-    form.LayoutBoard(kClassic);
+    ShowModel(kClassic);
   }
   ~DrawingTest() override { SetScreenHeightForTests(0); }
 
-  ui::Label& Cell(int x, int y) { return board.CellLabel(y, x); }
-  ui::Label& Candidate(int x, int y, int d) {
-    return *board.lblPencil[((y - 1) * board.GridSize() + x - 1) * board.GridSize() + d - 1];
+  // An empty board of gameType, laid out and shown by the view.
+  void ShowModel(int gameType) {
+    model = EmptyModel(gameType);
+    view.Layout(gameType);
+    view.SetModel(&model);
   }
-  void ShowCandidates(int x, int y) {
-    for (int d = 1; d <= board.GridSize(); ++d) Candidate(x, y, d).SetVisible(true);
+  // Cell t holds value, given or not.
+  void Put(int t, int value, bool given = false) {
+    model.board.At(t) = value;
+    model.given[t] = given;
   }
-  int VisibleCandidates(int x, int y) {
-    int visible = 0;
-    for (int d = 1; d <= board.GridSize(); ++d) visible += Candidate(x, y, d).Visible();
-    return visible;
-  }
-  QImage Picture() { return form.picPuzzle->grab().toImage(); }
-  int PixelsOf(const QImage& image, const QRect& area, QColor colour) {
+  QImage Picture() { return view.grab().toImage(); }
+  static int PixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
       for (int x = area.left(); x <= area.right(); ++x) count += image.pixelColor(x, y) == colour;
     return count;
   }
+  // Pixels dark enough to be ink of black text.
+  static int DarkPixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        count += qGray(image.pixel(x, y)) < 96 && image.pixelColor(x, y) != kRedInk;
+    return count;
+  }
+  // The middle third of cell t: where its digit is drawn and no mark of digit 1 lies.
+  QRect Middle(int t) const {
+    const QRect cell = view.CellRect(t);
+    return cell.adjusted(cell.width() / 3, cell.height() / 3, -cell.width() / 3,
+                         -cell.height() / 3);
+  }
 
   DisplaySettings settings;
-  MainForm form{settings};
-  Board& board = form.board;
+  GameModel model;
+  BoardView view{settings};
 };
 
-struct ShowCase {
+enum class Ink { kNone, kBlack, kRed };
+
+struct LookCase {
   const char* what;
-  QString before;
-  int32_t backBefore;
   int value;
-  bool given, showVal, colourCell, showDiff;
-  QString caption;
-  int32_t fore;
-  int32_t back;
-  bool candidatesKept;
+  bool given, red, marks;
+  bool work, question;  // a puzzle is being made; the cell is tested ("?")
+  const char* text;
+  bool givenBackground;
+  Ink ink;
+  bool marksShown;
 };
 
-class ShowCellTest : public DrawingTest, public ::testing::WithParamInterface<ShowCase> {};
+class CellLookTest : public DrawingTest, public ::testing::WithParamInterface<LookCase> {};
 
-TEST_P(ShowCellTest, SetsTextColoursAndCandidates) {
-  const ShowCase& c = GetParam();
-  ui::Label& cell = Cell(4, 7);
-  cell.SetCaption(c.before);
-  cell.SetBackColor(c.backBefore);
-  ShowCandidates(4, 7);
-  board.ShowCell(4, 7, c.value, c.given, c.showVal, c.colourCell, c.showDiff);
-  EXPECT_EQ(cell.Caption(), c.caption);
-  EXPECT_EQ(cell.ForeColor(), c.fore);
-  EXPECT_EQ(cell.BackColor(), c.back);
-  EXPECT_EQ(VisibleCandidates(4, 7), c.candidatesKept ? 9 : 0);
-  EXPECT_EQ(VisibleCandidates(5, 7), 0);
+TEST_P(CellLookTest, TextColoursAndMarksFollowTheModel) {
+  const LookCase& c = GetParam();
+  const int t = 7 * 9 + 4;  // (5, 8), inside a box: no box line crosses it
+  const int n = 9;
+  Put(t, c.value, c.given);
+  model.red[t] = c.red;
+  if (c.marks)
+    for (int d : {1, 9}) model.pencils.set(PencilIndex(n, t, d));
+  view.ShowWork(c.work);
+  view.SetQuestion(t, c.question);
+  view.RefreshAll();
+
+  EXPECT_EQ(view.CellText(t), c.text);
+  EXPECT_EQ(view.MarkShown(PencilIndex(n, t, 1)), c.marksShown);
+  EXPECT_EQ(view.MarkShown(PencilIndex(n, t, 9)), c.marksShown);
+  EXPECT_FALSE(view.MarkShown(PencilIndex(n, t + 1, 1)));
+
+  const QImage image = Picture();
+  const QRect inside = view.CellRect(t).adjusted(3, 3, -3, -3);
+  const QColor background = c.givenBackground ? ui::ToQColor(kDefaultGivenColour) : kWhiteColour;
+  EXPECT_GT(PixelsOf(image, inside, background), inside.width() * inside.height() / 2);
+  EXPECT_EQ(PixelsOf(image, inside, ui::ToQColor(kDefaultGivenColour)) > 0, c.givenBackground);
+  EXPECT_EQ(PixelsOf(image, Middle(t), kRedInk) > 10, c.ink == Ink::kRed);
+  EXPECT_EQ(DarkPixels(image, Middle(t)) > 10, c.ink == Ink::kBlack);
+  const QRect markOne = view.MarkRect(PencilIndex(n, t, 1)) & view.CellRect(t);
+  EXPECT_EQ(DarkPixels(image, markOne) > 0, c.marksShown);
 }
 
-constexpr int32_t kGiven = kDefaultGivenColour;
-constexpr int32_t kGrey = 0xC0C0C0;
-
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, ShowCellTest,
+    Cells, CellLookTest,
     ::testing::Values(
-        ShowCase{"hidden value", "", kGrey, 7, false, false, true, false, "?", kBlack, kWhite,
+        LookCase{"tested while made", 7, true, false, true, true, true, "?", false, Ink::kBlack,
                  false},
-        ShowCase{"hidden empty", "", kGrey, 0, false, false, false, false, "?", kBlack, kGrey,
+        LookCase{"blank while made", 7, true, false, true, true, false, "", false, Ink::kNone,
                  false},
-        ShowCase{"given", "", kWhite, 7, true, true, true, false, "7", kBlack, kGiven, false},
-        ShowCase{"plain", "3", kGiven, 7, false, true, true, false, "7", kBlack, kWhite, false},
-        ShowCase{"colours kept", "", kGiven, 2, false, true, false, false, "2", kBlack, kGiven,
-                 false},
-        ShowCase{"empty keeps marks", "", kWhite, 0, false, true, true, false, "", kBlack, kWhite,
-                 true},
-        ShowCase{"same text", "5", kWhite, 5, false, true, false, true, "5", kBlack, kWhite, false},
-        ShowCase{"wrong text", "4", kWhite, 5, false, true, false, true, "5", kRed, kWhite, false},
-        ShowCase{"was empty", "", kWhite, 5, false, true, false, true, "5", kRed, kWhite, false}),
-    [](const ::testing::TestParamInfo<ShowCase>& param) {
+        LookCase{"given", 7, true, false, false, false, false, "7", true, Ink::kBlack, false},
+        LookCase{"entry", 7, false, false, false, false, false, "7", false, Ink::kBlack, false},
+        LookCase{"wrong entry", 7, false, true, false, false, false, "7", false, Ink::kRed, false},
+        LookCase{"tested over a red entry", 7, false, true, false, false, true, "?", false,
+                 Ink::kBlack, false},
+        LookCase{"empty shows its marks", 0, false, false, true, false, false, "", false,
+                 Ink::kNone, true},
+        LookCase{"filled hides its marks", 5, false, false, true, false, false, "5", false,
+                 Ink::kBlack, false}),
+    [](const ::testing::TestParamInfo<LookCase>& param) {
       std::string name = param.param.what;
       for (char& ch : name) ch = ch == ' ' ? '_' : ch;
       return name;
     });
 
 TEST_F(DrawingTest, SuperCellsShowHexadecimalSymbols) {
-  form.LayoutBoard(kSuper);
-  board.ShowCell(16, 16, 16, false, true);
-  board.ShowCell(1, 1, 1, false, true);
-  board.ShowCell(2, 1, 10, false, true);
-  EXPECT_EQ(board.CellLabel(16, 16).Caption(), "F");
-  EXPECT_EQ(board.CellLabel(1, 1).Caption(), "0");
-  EXPECT_EQ(board.CellLabel(1, 2).Caption(), "9");
+  ShowModel(kSuper);
+  Put(255, 16);
+  Put(0, 1);
+  Put(1, 10);
+  view.Refresh();
+  EXPECT_EQ(view.CellText(255), "F");
+  EXPECT_EQ(view.CellText(0), "0");
+  EXPECT_EQ(view.CellText(1), "9");
 }
 
-TEST_F(DrawingTest, HidePencilsHidesOneCellOrAll) {
-  ShowCandidates(1, 1);
-  ShowCandidates(2, 1);
-  ShowCandidates(9, 9);
-  board.HidePencils(1);
-  EXPECT_EQ(VisibleCandidates(1, 1), 9);
-  EXPECT_EQ(VisibleCandidates(2, 1), 0);
-  board.HidePencils(-1);
-  EXPECT_EQ(VisibleCandidates(1, 1), 0);
-  EXPECT_EQ(VisibleCandidates(9, 9), 0);
+TEST_F(DrawingTest, MarksBeyondTheBoardsCellsAreNeverShown) {
+  model.pencils.set();
+  view.Refresh();
+  EXPECT_TRUE(view.MarkShown(728));  // digit 9 of the last Classic cell
+  EXPECT_FALSE(view.MarkShown(729));
 }
 
-TEST_F(DrawingTest, GivensRedDigitsAndBoxLinesArePainted) {
-  board.ShowCell(1, 1, 8, true, true, true);
-  board.ShowCell(5, 5, 4, false, true, true, true);
-  board.ColourBoxLines(0x00FF00);
+TEST_F(DrawingTest, ABoardOfTheOtherTypeShowsNothingAndLayoutDropsTheTestedCells) {
+  ShowModel(kSuper);
+  for (int k : {0, 300, 4095}) model.pencils.set(k);
+  Put(17, 5, true);
+  view.SetQuestion(3, true);
+  view.Refresh();
+  EXPECT_TRUE(view.MarkShown(300));
+  EXPECT_EQ(view.CellText(3), "?");
+
+  view.Layout(kClassic);  // the model is still the Super one
+  for (int t = 0; t < 81; ++t) {
+    EXPECT_EQ(view.CellText(t), "") << t;
+    for (int d = 1; d <= 9; ++d) EXPECT_FALSE(view.MarkShown(PencilIndex(9, t, d)));
+  }
   const QImage image = Picture();
-  const QRect given = Cell(1, 1).Bounds().adjusted(3, 3, -3, -3);
-  const QRect red = Cell(5, 5).Bounds().adjusted(3, 3, -3, -3);
-  EXPECT_GT(PixelsOf(image, given, ui::ToQColor(kDefaultGivenColour)), given.width() * 4);
-  EXPECT_GT(PixelsOf(image, red, QColor(255, 0, 0)), 10);
-  EXPECT_EQ(image.pixelColor(Cell(1, 1).Bounds().center().x(), 0), QColor(0, 255, 0));
+  EXPECT_EQ(PixelsOf(image, image.rect(), ui::ToQColor(kDefaultGivenColour)), 0);
 }
 
-TEST_F(DrawingTest, ThePauseCoverHidesTheWholeGridAndTakesItsClicks) {
-  board.ShowCell(5, 5, 4, false, true, true, true);
-  ShowCandidates(1, 1);
-  board.SetPauseCover(true);
+TEST_F(DrawingTest, GivensRedDigitsAndBoxLinesArePaintedInTheirColours) {
+  settings.GridColour = 0x00FF00;
+  settings.GivenColour = 0xE0E0E0;
+  Put(0, 8, true);
+  Put(40, 4);
+  model.red[40] = true;
+  view.RefreshAll();
   const QImage image = Picture();
-  EXPECT_EQ(PixelsOf(image, image.rect(), QColor(255, 0, 0)), 0);
+  const QRect given = view.CellRect(0).adjusted(3, 3, -3, -3);
+  EXPECT_GT(PixelsOf(image, given, ui::ToQColor(0xE0E0E0)), given.width() * 4);
+  EXPECT_GT(PixelsOf(image, Middle(40), kRedInk), 10);
+  EXPECT_EQ(image.pixelColor(view.CellRect(0).center().x(), 0), QColor(0, 255, 0));
+}
+
+TEST_F(DrawingTest, ThePauseCoverHidesTheWholeBoardAndTakesItsPresses) {
+  Put(40, 4);
+  model.red[40] = true;
+  model.pencils.set(PencilIndex(9, 0, 1));
+  view.Refresh();
+  QSignalSpy cells(&view, &BoardView::CellPressed);
+  QSignalSpy marks(&view, &BoardView::MarkPressed);
+
+  view.SetPauseCover(true);
+  EXPECT_TRUE(view.PauseCover());
+  const QImage image = Picture();
+  EXPECT_EQ(PixelsOf(image, image.rect(), kRedInk), 0);
   EXPECT_EQ(PixelsOf(image, image.rect(), QColor(0, 0, 0)), 0);
-  EXPECT_EQ(board.picPause.Width(), form.picPuzzle.Width());
-  const QPoint corner = Candidate(1, 1, 1).Bounds().center();
-  EXPECT_EQ(form.picPuzzle->ItemAt(corner), &board.picPause);
-  const QPoint middle = form.picPuzzle->rect().center();
-  EXPECT_EQ(form.picPuzzle->ItemAt(middle), &board.picPause2);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, view.MarkRect(0).center());
+  QTest::mouseClick(&view, Qt::LeftButton, {}, view.rect().center());
+  EXPECT_EQ(cells.count() + marks.count(), 0);
 
-  board.SetPauseCover(false);
-  EXPECT_GT(PixelsOf(Picture(), image.rect(), QColor(255, 0, 0)), 10);
+  view.SetPauseCover(false);
+  EXPECT_GT(PixelsOf(Picture(), image.rect(), kRedInk), 10);
 }
 
-TEST_F(DrawingTest, ClicksReachAVisibleCandidateElseItsCellElseTheBoard) {
-  std::vector<const ui::LightItem*> reached;
-  QObject::connect(form.picPuzzle.get(), &ui::PictureBox::MouseDown,
-                   [&](ui::LightItem* item, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-                     reached.push_back(item);
-                   });
-  auto click = [&](QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, form.picPuzzle->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.picPuzzle.get(), &press);
-  };
-  ui::Label& mark = Candidate(2, 3, 5);
-  const QPoint onMark = mark.Bounds().center();
-  click(onMark);
-  mark.SetVisible(true);
-  click(onMark);
-  click(QPoint(Cell(4, 1).Bounds().left(), 5));  // the box line between boxes 1 and 2
-  ASSERT_EQ(reached.size(), 3u);
-  EXPECT_EQ(reached[0], &Cell(2, 3));
-  EXPECT_EQ(reached[1], &mark);
-  EXPECT_EQ(reached[2], nullptr);
+TEST_F(DrawingTest, PressesReachAVisibleMarkElseItsCellAndNeverABoxLine) {
+  QSignalSpy cells(&view, &BoardView::CellPressed);
+  QSignalSpy marks(&view, &BoardView::MarkPressed);
+  const int t = 2 * 9 + 1;  // (2, 3)
+  const int mark = PencilIndex(9, t, 5);
+  const QPoint onMark = view.MarkRect(mark).center();
+
+  QTest::mouseClick(&view, Qt::RightButton, {}, onMark);
+  model.pencils.set(mark);
+  view.Refresh();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, onMark);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.CellRect(3).left(), 5));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, view.CellRect(27).top()));
+
+  ASSERT_EQ(cells.count(), 1);
+  EXPECT_EQ(cells[0][0].toInt(), t);
+  EXPECT_EQ(cells[0][1].value<Qt::MouseButton>(), Qt::RightButton);
+  ASSERT_EQ(marks.count(), 1);
+  EXPECT_EQ(marks[0][0].toInt(), mark);
+  EXPECT_EQ(marks[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // screens.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QToolButton>
 
 #include "display/main_form.h"
@@ -18,15 +20,11 @@ class LayoutTest : public ::testing::Test {
     SetScreenHeightForTests(screenHeight);
     form.LayoutBoard(gameType);
   }
-  int VisibleCandidates() const {
-    int visible = 0;
-    for (const auto& label : form.board.lblPencil) visible += label->Visible();
-    return visible;
-  }
+  const BoardView& View() const { return *form.picPuzzle.get(); }
+  const BoardGeometry& Geometry() const { return View().Geometry(); }
 
   DisplaySettings settings;
   MainForm form{settings};
-  Board& board = form.board;
 };
 
 struct SizeCase {
@@ -34,7 +32,7 @@ struct SizeCase {
   int screenHeight;
   int cellWidth;
   double cellFont;
-  double candidateFont;
+  double markFont;
   int boardSize;
 };
 
@@ -44,17 +42,28 @@ TEST_P(BoardSizeTest, CellsOverlapByOnePixelAndTheBoardFitsThem) {
   const SizeCase& c = GetParam();
   Layout(c.gameType, c.screenHeight);
   const int n = c.gameType == kSuper ? 16 : 9;
-  ASSERT_EQ(board.lblNum.size(), static_cast<size_t>(n * n));
+  EXPECT_EQ(Geometry().n, n);
   EXPECT_EQ(form.picPuzzle.Width(), c.boardSize);
   EXPECT_EQ(form.picPuzzle.Height(), c.boardSize);
-  const ui::Label& cell = board.CellLabel(3, 2);
-  EXPECT_EQ(cell.Width(), c.cellWidth);
-  EXPECT_EQ(cell.Height(), c.cellWidth);
-  EXPECT_EQ(cell.Left(), c.cellWidth - 15);
-  EXPECT_EQ(cell.Top(), 2 * (c.cellWidth - 15));
-  EXPECT_EQ(cell.Index, 2 * n + 1);
-  EXPECT_DOUBLE_EQ(cell.FontSize(), c.cellFont);
-  EXPECT_DOUBLE_EQ(board.lblPencil[n * n * n - 1]->FontSize(), c.candidateFont);
+  EXPECT_EQ(View().size(), ui::PixelRect(0, 0, c.boardSize, c.boardSize).size());
+  // Cell (X 2, Y 3) is number 2N + 1.
+  const TwipsRect cell = Geometry().Cell(2 * n + 1);
+  EXPECT_EQ(cell.width, c.cellWidth);
+  EXPECT_EQ(cell.height, c.cellWidth);
+  EXPECT_EQ(cell.left, c.cellWidth - 15);
+  EXPECT_EQ(cell.top, 2 * (c.cellWidth - 15));
+  EXPECT_EQ(View().CellRect(2 * n + 1),
+            ui::PixelRect(cell.left, cell.top, cell.width, cell.height));
+  // Neighbours share one pixel column and one pixel row.
+  EXPECT_EQ(View().CellRect(1).left(), View().CellRect(0).right());
+  EXPECT_EQ(View().CellRect(n).top(), View().CellRect(0).bottom());
+  EXPECT_EQ(View().CellRect(n * n - 1).bottomRight(), View().rect().bottomRight());
+  EXPECT_DOUBLE_EQ(Geometry().digitPoints, c.cellFont);
+  EXPECT_DOUBLE_EQ(Geometry().markPoints, c.markFont);
+  EXPECT_EQ(View().DigitFont().pixelSize(), ui::PointsToPixels(c.cellFont));
+  EXPECT_EQ(View().MarkFont().pixelSize(), ui::PointsToPixels(c.markFont));
+  EXPECT_EQ(View().DigitFont().family(), "Tahoma");
+  EXPECT_EQ(View().MarkFont().family(), "Microsoft Sans Serif");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardSizeTest,
@@ -63,55 +72,110 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardSizeTest,
                                            SizeCase{kSuper, 601, 550, 20, 7, 8575},
                                            SizeCase{kSuper, 600, 450, 14, 6, 6975}));
 
-TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastStaysInsideTheBoard) {
+TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
+  settings.GridColour = 0x00FF00;
+  const QColor green(0, 255, 0);
   for (int gameType : {kClassic, kSuper}) {
     Layout(gameType);
-    const int b = board.BoxSize();
-    const int step = board.CellLabel(1, 1).Width() - 15;
-    const QRect inside(0, 0, form.picPuzzle.Widget()->width(), form.picPuzzle.Widget()->height());
-    for (int i = 0; i <= 4; ++i) {
-      const ui::Line& vertical = board.linVert[i];
-      const ui::Line& horizontal = board.linHorz[i];
-      EXPECT_EQ(vertical.Visible(), i <= b) << i;
-      EXPECT_EQ(horizontal.Visible(), i <= b) << i;
-      if (i > b) continue;
-      const int at = i == b ? step * board.GridSize() : step * i * b + 15;
-      EXPECT_EQ(vertical.X1(), at);
-      EXPECT_EQ(vertical.X2(), at);
-      EXPECT_EQ(vertical.Y2(), step * board.GridSize());
-      EXPECT_EQ(horizontal.Y1(), at);
-      EXPECT_EQ(horizontal.X2(), step * board.GridSize());
-      EXPECT_TRUE(inside.contains(vertical.Bounds())) << gameType << " line " << i;
-      EXPECT_TRUE(inside.contains(horizontal.Bounds())) << gameType << " line " << i;
+    const BoardGeometry& g = Geometry();
+    const int step = g.cellSize - 15;
+    EXPECT_EQ(g.extent, step * g.n);
+    const QImage image = form.picPuzzle->grab().toImage();
+    // Halfway along each line, away from the other lines.
+    const int along = View().CellRect(g.b / 2).center().x();
+    for (int i = 0; i <= g.b; ++i) {
+      const int at = i == g.b ? step * g.n : step * i * g.b + 15;
+      EXPECT_EQ(g.lineAt[i], at) << gameType << " line " << i;
+      const int pixel = ui::ToPixels(at);
+      ASSERT_LT(pixel, image.width());
+      for (int across : {pixel - 1, pixel}) {
+        EXPECT_EQ(image.pixelColor(across, along), green) << gameType << " line " << i;
+        EXPECT_EQ(image.pixelColor(along, across), green) << gameType << " line " << i;
+      }
+      EXPECT_NE(image.pixelColor(pixel + 2, along), green) << gameType << " line " << i;
+      // Each line runs the whole length of the board.
+      for (int end : {0, image.height() - 1}) {
+        EXPECT_EQ(image.pixelColor(pixel, end), green) << gameType << " line " << i;
+        EXPECT_EQ(image.pixelColor(end, pixel), green) << gameType << " line " << i;
+      }
     }
   }
 }
 
-TEST_F(LayoutTest, PencilCellMapsEveryCandidateToItsCell) {
+TEST_F(LayoutTest, EveryMarkLiesInItsCell) {
   for (int gameType : {kSuper, kClassic}) {
     Layout(gameType);
-    const int n = board.GridSize();
-    ASSERT_EQ(board.PencilCell.size(), static_cast<size_t>(n * n * n + 1));
-    for (int k = 0; k < n * n * n; ++k) ASSERT_EQ(board.PencilCell[k], k / n) << k;
-    EXPECT_EQ(board.PencilCell.back(), 0);
+    const int n = Geometry().n;
+    for (int k = 0; k < n * n * n; ++k) {
+      const QRect cell = View().CellRect(k / n);
+      ASSERT_TRUE(cell.contains(View().MarkRect(k).topLeft())) << gameType << " mark " << k;
+      // A mark may reach one pixel beyond its cell, which the cell's repaint covers.
+      ASSERT_TRUE(cell.adjusted(-1, -1, 1, 1).contains(View().MarkRect(k)))
+          << gameType << " mark " << k;
+    }
   }
 }
 
-TEST_F(LayoutTest, CandidatesSitInReadingOrderInsideTheirCell) {
+// Where an image has dark pixels, the ink of the text drawn there: one line of "#" and "." for
+// each row of pixels.
+std::string Ink(const QImage& image) {
+  std::string ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 96 ? '#' : '.';
+    ink += '\n';
+  }
+  return ink;
+}
+
+struct MarkCase {
+  int gameType;
+  int cell;  // one that no box line crosses
+  const char* symbols;
+};
+
+class MarkSymbolTest : public LayoutTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkSymbolTest, EachMarkShowsTheSymbolOfItsDigit) {
+  const MarkCase& c = GetParam();
+  Layout(c.gameType);
+  GameModel model = EmptyModel(c.gameType);
+  const int n = model.Size();
+  form.picPuzzle->SetModel(&model);
+  // One mark at a time: the rows of marks overlap.
+  for (int d = 1; d <= n; ++d) {
+    model.pencils.reset();
+    model.pencils.set(PencilIndex(n, c.cell, d));
+    form.picPuzzle->Refresh();
+    const QRect mark = View().MarkRect(PencilIndex(n, c.cell, d));
+    QImage expected(mark.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setFont(View().MarkFont());
+    painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignVCenter, QString(c.symbols[d - 1]));
+    painter.end();
+    EXPECT_EQ(Ink(form.picPuzzle->grab(mark).toImage()), Ink(expected)) << "digit " << d;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, MarkSymbolTest,
+                         ::testing::Values(MarkCase{kClassic, 10, "123456789"},
+                                           MarkCase{kSuper, 17, "0123456789ABCDEF"}));
+
+TEST_F(LayoutTest, MarksSitInReadingOrderInsideTheirCell) {
   Layout(kClassic);
-  // Cell (X 2, Y 3) is index 19; its candidate 6 is the third of the second row.
-  const ui::Label& cell = board.CellLabel(3, 2);
-  const ui::Label& six = *board.lblPencil[19 * 9 + 5];
-  EXPECT_EQ(six.Caption(), "6");
-  EXPECT_EQ(six.Left(), cell.Left() + 30 + 443);  // 2 steps of (0.8/3 + 0.05) * 700
-  EXPECT_EQ(six.Top(), cell.Top() + 210);
-  EXPECT_EQ(six.FontName(), "Microsoft Sans Serif");
+  // Cell (X 2, Y 3) is number 19; its mark 6 is the third of the second row.
+  const TwipsRect cell = Geometry().Cell(19);
+  const auto [left, top] = Geometry().MarkOrigin(19, 6);
+  EXPECT_EQ(left, cell.left + 30 + 443);  // 2 steps of (0.8/3 + 0.05) * 700
+  EXPECT_EQ(top, cell.top + 210);
+  EXPECT_EQ(View().MarkRect(19 * 9 + 5).topLeft(), ui::PixelRect(left, top, 0, 0).topLeft());
 
   Layout(kSuper);
-  QStringList captions;
-  for (int d = 0; d < 16; ++d) captions << board.lblPencil[d]->Caption();
-  EXPECT_EQ(captions.join(""), "0123456789ABCDEF");
-  EXPECT_EQ(board.lblPencil[15]->Top(), static_cast<int>(0.9 * 550 / 4 * 3 + 0.5));
+  // Digit 16 ("F") of the first cell starts the fourth row of four.
+  EXPECT_EQ(Geometry().MarkOrigin(0, 16).second, static_cast<int>(0.9 * 550 / 4 * 3 + 0.5));
+  EXPECT_EQ(View().MarkRect(15).top(), View().MarkRect(12).top());
+  EXPECT_LT(View().MarkRect(12).left(), View().MarkRect(15).left());
+  EXPECT_LT(View().MarkRect(11).top(), View().MarkRect(12).top());
 }
 
 TEST_F(LayoutTest, TheWindowIsSizedAroundTheBoard) {
@@ -148,18 +212,6 @@ TEST_F(LayoutTest, TheBannerAndGameLabelFollowTheBoard) {
   EXPECT_EQ(form.lblGameNumber.Left() + form.lblGameNumber.Width(), 90 + 6180);
   EXPECT_EQ(form.lblGameNumber.Top(), 660 + 6180);
   EXPECT_EQ(form.lblPellmoor.Top(), 660 + 6180);
-}
-
-TEST_F(LayoutTest, ClassicAfterSuperDropsTheSuperCellsButtonsAndCandidates) {
-  Layout(kSuper);
-  for (int k : {0, 300, 4095}) board.lblPencil[k]->SetVisible(true);
-  Layout(kClassic);
-  EXPECT_EQ(board.lblNum.size(), 81u);
-  EXPECT_EQ(VisibleCandidates(), 0);
-  for (const auto& cell : board.lblNum) {
-    EXPECT_TRUE(cell->Caption().isEmpty());
-    EXPECT_EQ(cell->BackColor(), kWhite);
-  }
 }
 
 struct ToolbarCase {
@@ -199,14 +251,14 @@ TEST(DigitToolbarTest, DigitsAndEraserAreOneGroupAndUndoRedoExplainThemselves) {
   std::vector<int> clicked;
   QObject::connect(&toolbar, &DigitToolbar::ButtonClick, [&](int i) { clicked.push_back(i); });
   toolbar.SetPressed(5);
-  toolbar.Button(DigitToolbar::kEraser)->click();
-  EXPECT_EQ(toolbar.Pressed(), DigitToolbar::kEraser);
+  toolbar.Button(kEraserButton)->click();
+  EXPECT_EQ(toolbar.Pressed(), kEraserButton);
   EXPECT_FALSE(toolbar.Button(5)->isChecked());
-  toolbar.Button(DigitToolbar::kUndo)->click();
-  EXPECT_EQ(toolbar.Pressed(), DigitToolbar::kEraser);
-  EXPECT_EQ(clicked, (std::vector<int>{DigitToolbar::kEraser, DigitToolbar::kUndo}));
-  EXPECT_EQ(toolbar.Button(DigitToolbar::kUndo)->toolTip(), "Undo previous move");
-  EXPECT_EQ(toolbar.Button(DigitToolbar::kRedo)->toolTip(), "Redo move");
+  toolbar.Button(kUndoButton)->click();
+  EXPECT_EQ(toolbar.Pressed(), kEraserButton);
+  EXPECT_EQ(clicked, (std::vector<int>{kEraserButton, kUndoButton}));
+  EXPECT_EQ(toolbar.Button(kUndoButton)->toolTip(), "Undo previous move");
+  EXPECT_EQ(toolbar.Button(kRedoButton)->toolTip(), "Redo move");
   EXPECT_EQ(toolbar.Button(1)->text(), "0");
   EXPECT_EQ(toolbar.Button(16)->text(), "F");
 }

@@ -1,53 +1,93 @@
 // Which commands each state enables, the puzzle-type and level commands, grids shown through
 // the window, and the captions.
-#include <QAction>
-#include <QCoreApplication>
-#include <QMenu>
+#include <QApplication>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QToolButton>
 
+#include "flow/captions.h"
 #include "window_fixture.h"
 
 namespace cw {
 namespace {
+
+// The course of a game over a game of the test's own, in a window of the features that the
+// course needs: any state of the game, an entered puzzle included, can be installed.
+class CourseTest : public ::testing::Test {
+ protected:
+  CourseTest() {
+    SetScreenHeightForTests(1024);
+    ui::SetMessageResponder([this](const ui::MessagePrompt& prompt) {
+      asked.push_back(prompt.text);
+      EXPECT_EQ(prompt.style, kMbYesNoQuestion) << prompt.text.toStdString();
+      EXPECT_EQ(prompt.owner, &window);
+      return answer;
+    });
+    window.setCentralWidget(&form);
+    form.LayoutBoard(kClassic);
+    form.picPuzzle->SetModel(&game.Model());
+  }
+  ~CourseTest() override {
+    ui::SetMessageResponder(nullptr);
+    SetScreenHeightForTests(0);
+  }
+  // A game of type Classic in the state given, with a result of 75 seconds waiting.
+  void Install(bool playing, bool entering) {
+    GameModel model = EmptyModel(kClassic);
+    model.gameInProgress = playing;
+    model.solveMode = entering;
+    model.finishTime = 75;
+    game.Install(model);
+    course.EnableCommands(false);
+  }
+
+  Game game;
+  DisplaySettings display;
+  QMainWindow window;
+  MainForm form{display};
+  Menus menus = BuildMenus(*window.menuBar());
+  CommandTable commands{menus, form};
+  Captions captions{window, form};
+  GameCourse course{game, form, commands, captions, window};
+  QStringList asked;
+  int answer = kIdYes;
+};
 
 struct Enabling {
   bool playing, entering;
   bool pause, restore, save, playOnly, clearSolution;
 };
 
-class EnableCommandsTest : public WindowTest, public ::testing::WithParamInterface<Enabling> {};
+class EnableCommandsTest : public CourseTest, public ::testing::WithParamInterface<Enabling> {};
 
 TEST_P(EnableCommandsTest, FollowTheStateAndBusyDisablesOnlyTheStarters) {
   const Enabling& c = GetParam();
-  MainWindow& w = Start();
-  w.play.GameInProgress = c.playing;
-  w.engine.SolveMode = c.entering;
-  w.EnableCommands(false);
+  Install(c.playing, c.entering);
   auto expectState = [&](const char* when) {
-    EXPECT_EQ(w.form->cmdPause->isEnabled(), c.pause) << when;
-    EXPECT_EQ(w.menus.mnuSave->isEnabled(), c.save) << when;
+    EXPECT_EQ(form.cmdPause->isEnabled(), c.pause) << when;
+    EXPECT_EQ(menus.mnuSave->isEnabled(), c.save) << when;
     for (QAction* item :
-         {w.menus.mnuRestart, w.menus.mnuCoaching, w.menus.mnuAutoPencil, w.menus.mnuClearPencil})
+         {menus.mnuRestart, menus.mnuCoaching, menus.mnuAutoPencil, menus.mnuClearPencil})
       EXPECT_EQ(item->isEnabled(), c.playOnly) << when << item->objectName().toStdString();
-    EXPECT_EQ(w.menus.mnuClearSolution->isEnabled(), c.clearSolution) << when;
-    EXPECT_EQ(w.tmrShowTime->Enabled(), c.playing) << when;
-    EXPECT_TRUE(w.menus.mnuPrint->isEnabled()) << when;
-    EXPECT_TRUE(w.menus.mnuOptionsTop->menuAction()->isEnabled()) << when;
+    EXPECT_EQ(menus.mnuClearSolution->isEnabled(), c.clearSolution) << when;
+    EXPECT_EQ(course.ClockRunning(), c.playing) << when;
+    EXPECT_TRUE(menus.mnuPrint->isEnabled()) << when;
+    EXPECT_TRUE(menus.mnuOptionsTop->menuAction()->isEnabled()) << when;
   };
   expectState("idle");
-  EXPECT_EQ(w.form->cmdRestore->isEnabled(), c.restore);
-  EXPECT_TRUE(w.form->cmdStart->isEnabled());
-  EXPECT_TRUE(w.menus.mnuGame->menuAction()->isEnabled());
-  EXPECT_TRUE(w.menus.mnuLevelTop->menuAction()->isEnabled());
+  EXPECT_EQ(form.cmdRestore->isEnabled(), c.restore);
+  EXPECT_TRUE(form.cmdStart->isEnabled());
+  EXPECT_TRUE(menus.mnuGame->menuAction()->isEnabled());
+  EXPECT_TRUE(menus.mnuLevelTop->menuAction()->isEnabled());
 
-  w.EnableCommands(true);
+  course.EnableCommands(true);
   expectState("busy");
-  EXPECT_FALSE(w.form->cmdRestore->isEnabled());
-  EXPECT_FALSE(w.form->cmdStart->isEnabled());
-  EXPECT_FALSE(w.menus.mnuGame->menuAction()->isEnabled());
-  EXPECT_FALSE(w.menus.mnuLevelTop->menuAction()->isEnabled());
-  EXPECT_TRUE(w.form->cmdExit->isEnabled());
+  EXPECT_FALSE(form.cmdRestore->isEnabled());
+  EXPECT_FALSE(form.cmdStart->isEnabled());
+  EXPECT_FALSE(menus.mnuGame->menuAction()->isEnabled());
+  EXPECT_FALSE(menus.mnuLevelTop->menuAction()->isEnabled());
+  EXPECT_TRUE(form.cmdExit->isEnabled());
+  EXPECT_FALSE(commands.IsEnabled(Command::kNewGame));
+  EXPECT_FALSE(commands.IsEnabled(Command::kShowSolution));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, EnableCommandsTest,
@@ -62,37 +102,28 @@ struct Switch {
   bool switched;
 };
 
-class PuzzleTypeTest : public WindowTest, public ::testing::WithParamInterface<Switch> {};
+class PuzzleTypeTest : public CourseTest, public ::testing::WithParamInterface<Switch> {};
 
 TEST_P(PuzzleTypeTest, SuperAsksOnlyWhenSomethingWouldBeLost) {
   const Switch& c = GetParam();
-  MainWindow& w = Start();
-  w.play.GameInProgress = c.playing;
-  w.engine.SolveMode = c.entering;
-  w.play.FinishTime = 75;
-  w.EnableCommands(false);
-  const int classicWidth = w.form->ClientWidth();
-  if (c.answer) answers = {c.answer};
-  w.menus.mnuSuper->trigger();
+  Install(c.playing, c.entering);
+  const int classicWidth = form.ClientWidth();
+  answer = c.answer;
+  menus.mnuSuper->trigger();
 
-  if (c.answer) {
-    EXPECT_EQ(Questions(), QStringList{"Abandon current game and change to Super Sudoku?"});
-    EXPECT_EQ(asked[0].style, kMbYesNoQuestion);
-  } else {
+  if (c.answer)
+    EXPECT_EQ(asked, QStringList{"Abandon current game and change to Super Sudoku?"});
+  else
     EXPECT_TRUE(asked.empty());
-  }
-  EXPECT_EQ(w.engine.m_GameType, c.switched ? kSuper : kClassic);
-  EXPECT_EQ(w.menus.mnuSuper->isChecked(), c.switched);
-  EXPECT_EQ(w.menus.mnuClassic->isChecked(), !c.switched);
-  EXPECT_EQ(w.board().lblNum.size(), c.switched ? 256u : 81u);
-  EXPECT_EQ(w.form->ClientWidth() > classicWidth, c.switched);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(w.width(), w.form->width());
-  EXPECT_EQ(w.height(), w.form->height() + w.menuBar()->height());
-  EXPECT_EQ(w.play.GameInProgress, c.playing && !c.switched);
-  EXPECT_EQ(w.engine.SolveMode, c.entering && !c.switched);
-  EXPECT_EQ(w.play.FinishTime, c.switched ? 0 : 75);
-  EXPECT_EQ(w.form->cmdPause->isEnabled(), c.playing && !c.switched);
+  EXPECT_EQ(game.Model().gameType, c.switched ? kSuper : kClassic);
+  EXPECT_EQ(menus.mnuSuper->isChecked(), c.switched);
+  EXPECT_EQ(menus.mnuClassic->isChecked(), !c.switched);
+  EXPECT_EQ(form.picPuzzle->Geometry().n, c.switched ? 16 : 9);
+  EXPECT_EQ(form.ClientWidth() > classicWidth, c.switched);
+  EXPECT_EQ(game.Model().gameInProgress, c.playing && !c.switched);
+  EXPECT_EQ(game.Model().solveMode, c.entering && !c.switched);
+  EXPECT_EQ(game.Model().finishTime, c.switched ? 0 : 75);
+  EXPECT_EQ(form.cmdPause->isEnabled(), c.playing && !c.switched);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PuzzleTypeTest,
@@ -102,61 +133,85 @@ INSTANTIATE_TEST_SUITE_P(States, PuzzleTypeTest,
                                            Switch{false, true, kIdYes, true},
                                            Switch{false, true, kIdNo, false}));
 
+TEST_F(WindowTest, TheWindowFitsTheBoardOfTheTypeChosen) {
+  MainWindow& w = Start();
+  for (const char* type : {"mnuSuper", "mnuClassic"}) {
+    Item(type)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.width(), w.Form().width()) << type;
+    EXPECT_EQ(w.height(), w.Form().height() + w.menuBar()->height()) << type;
+  }
+}
+
 TEST_F(WindowTest, ChoosingThePuzzleTypeInUseChangesNothing) {
   MainWindow& w = Start();
-  w.play.GameInProgress = true;
-  w.board().ShowCell(1, 1, 5, true, true, true);
-  w.menus.mnuClassic->trigger();
+  w.Course().NewGame(42);
+  Item("mnuClassic")->trigger();
   EXPECT_TRUE(asked.empty());
-  EXPECT_TRUE(w.menus.mnuClassic->isChecked());
-  EXPECT_TRUE(w.play.GameInProgress);
-  EXPECT_EQ(w.board().CellLabel(1, 1).Caption(), "5");
+  EXPECT_TRUE(Item("mnuClassic")->isChecked());
+  EXPECT_TRUE(w.Model().gameInProgress);
+  EXPECT_EQ(Board().CellText(2), "3");
 
-  w.play.GameInProgress = false;
-  w.menus.mnuSuper->trigger();
-  w.play.GameInProgress = true;
   answers = {kIdYes};
-  w.menus.mnuClassic->trigger();
-  EXPECT_EQ(Questions(), QStringList{"Abandon current game and change to Classic Sudoku?"});
-  EXPECT_EQ(w.engine.m_GameType, kClassic);
-  EXPECT_EQ(w.board().lblNum.size(), 81u);
-  EXPECT_FALSE(w.board().linVert[4].Visible());
+  Item("mnuSuper")->trigger();
+  w.Course().NewGame(42);
+  answers = {kIdYes};
+  Item("mnuClassic")->trigger();
+  EXPECT_EQ(Questions(), (QStringList{"Abandon current game and change to Super Sudoku?",
+                                      "Abandon current game and change to Classic Sudoku?"}));
+  EXPECT_EQ(w.Model().gameType, kClassic);
+  EXPECT_EQ(Board().Geometry().n, 9);
+  EXPECT_EQ(Board().Geometry().b, 3);
 }
 
 TEST_F(WindowTest, TheLevelCommandChecksOneLevelForTheNextGame) {
   MainWindow& w = Start();
-  w.engine.CurrentLevel = 1;
-  w.menus.mnuLevel[3]->trigger();
-  w.menus.mnuLevel[3]->trigger();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(w.menus.mnuLevel[i]->isChecked(), i == 3);
-  EXPECT_EQ(w.engine.SelectedLevel, 3);
-  EXPECT_EQ(w.engine.CurrentLevel, 1);
+  LevelItem(1)->trigger();
+  w.Course().NewGame(42);
+  LevelItem(3)->trigger();
+  LevelItem(3)->trigger();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(LevelItem(i)->isChecked(), i == 3);
+  EXPECT_EQ(w.Course().SelectedLevel(), 3);
+  EXPECT_EQ(w.Model().level, 1);
+  EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Easy");
 }
 
 TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
   MainWindow& w = Start();
-  Grid solution(9);
-  for (int x = 1; x <= 9; ++x)
-    for (int y = 1; y <= 9; ++y) solution(x, y) = (x + 3 * (y - 1) + (y - 1) / 3) % 9 + 1;
-  w.ShowCell(1, 1, solution(1, 1), true, true, true);           // a given
-  w.ShowCell(2, 1, solution(2, 1), false, true, true);          // a right entry
-  w.ShowCell(3, 1, solution(3, 1) % 9 + 1, false, true, true);  // a wrong entry
-  w.engine.ShowGrid(solution, true, false, false, true);
-  EXPECT_EQ(w.board().CellLabel(1, 1).ForeColor(), kBlack);
-  EXPECT_EQ(w.board().CellLabel(1, 1).BackColor(), kDefaultGivenColour);
-  EXPECT_EQ(w.board().CellLabel(1, 2).ForeColor(), kBlack);
-  EXPECT_EQ(w.board().CellLabel(1, 3).ForeColor(), kRed);
-  EXPECT_EQ(w.board().CellLabel(9, 9).ForeColor(), kRed);
-  EXPECT_EQ(w.board().CellLabel(9, 9).BackColor(), kWhite);
-  EXPECT_EQ(w.board().CellLabel(1, 3).Caption(), QString::number(solution(3, 1)));
-
-  w.engine.ShowGrid(solution, true, true, true, false);
-  for (const auto& cell : w.board().lblNum) {
-    EXPECT_EQ(cell->BackColor(), kWhite);
-    EXPECT_EQ(cell->ForeColor(), kBlack);
+  w.Course().NewGame(42);
+  const Grid& solution = w.Model().solution;
+  std::vector<int> empty;
+  for (int t = 0; t < 81; ++t)
+    if (w.Model().puzzle.At(t) == 0) empty.push_back(t);
+  const int given = 2, right = empty[0], wrong = empty[1], blank = empty[2];
+  for (auto [t, v] :
+       {std::pair{right, solution.At(right)}, std::pair{wrong, solution.At(wrong) % 9 + 1}}) {
+    QTest::mouseClick(w.Form().tbrDigits->Button(v + 1), Qt::LeftButton);
+    Click(t);
   }
-  w.ClearGrid();
-  for (const auto& cell : w.board().lblNum) EXPECT_TRUE(cell->Caption().isEmpty());
+  answers = {kIdYes};
+  QTest::mouseClick(Button("cmdRestore"), Qt::LeftButton);
+  EXPECT_EQ(Questions(), QStringList{"Are you sure you want to see the answer?"});
+
+  const QImage board = Board().grab().toImage();
+  const QColor white(Qt::white), givenColour = ui::ToQColor(w.Display().GivenColour);
+  for (int t = 0; t < 81; ++t) EXPECT_EQ(Board().CellText(t).toInt(), solution.At(t)) << t;
+  EXPECT_FALSE(RedDigit(board, given));
+  EXPECT_EQ(Background(board, given), givenColour);
+  EXPECT_FALSE(RedDigit(board, right));
+  EXPECT_TRUE(RedDigit(board, wrong));
+  EXPECT_TRUE(RedDigit(board, blank));
+  EXPECT_EQ(Background(board, blank), white);
+
+  // A board of another type starts empty, and so does the Classic one after it.
+  for (const char* type : {"mnuSuper", "mnuClassic"}) {
+    Item(type)->trigger();
+    const QImage cleared = Board().grab().toImage();
+    for (int t = 0; t < w.Model().CellCount(); ++t) {
+      EXPECT_EQ(Board().CellText(t), "") << type << t;
+      EXPECT_EQ(Background(cleared, t), white) << type << t;
+    }
+  }
 }
 
 struct LabelCase {
@@ -166,17 +221,18 @@ struct LabelCase {
   const char* label;
 };
 
-class GameLabelTest : public WindowTest, public ::testing::WithParamInterface<LabelCase> {};
+class GameLabelTest : public CourseTest, public ::testing::WithParamInterface<LabelCase> {};
 
 TEST_P(GameLabelTest, NamesTheGame) {
-  MainWindow& w = Start();
-  w.engine.SolveMode = GetParam().solveMode;
-  w.engine.GameNumber = GetParam().gameNumber;
-  w.engine.CurrentLevel = GetParam().level;
-  w.ShowGameLabel();
-  EXPECT_EQ(w.form->lblGameNumber.Caption(), GetParam().label);
-  EXPECT_EQ(w.form->lblGameNumber.Left() + w.form->lblGameNumber.Width(),
-            w.form->picPuzzle.Left() + w.form->picPuzzle.Width());
+  GameModel model = EmptyModel(kClassic);
+  model.solveMode = GetParam().solveMode;
+  model.gameNumber = GetParam().gameNumber;
+  model.level = GetParam().level;
+  game.Install(model);
+  course.ShowModel();
+  EXPECT_EQ(form.lblGameNumber.Caption(), GetParam().label);
+  EXPECT_EQ(form.lblGameNumber.Left() + form.lblGameNumber.Width(),
+            form.picPuzzle.Left() + form.picPuzzle.Width());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GameLabelTest,
@@ -186,16 +242,15 @@ INSTANTIATE_TEST_SUITE_P(States, GameLabelTest,
                                            LabelCase{false, 0, 1, "Entered Puzzle"},
                                            LabelCase{true, 42, 1, "Solve Mode"}));
 
-TEST_F(WindowTest, TheCaptionShowsSolveMode) {
-  MainWindow& w = Start();
-  w.engine.SolveMode = true;
-  w.ShowCaption();
-  EXPECT_EQ(w.windowTitle(), "Cellwright V2.1.0 SOLVE MODE");
-  EXPECT_EQ(w.form->cmdRestore->text(), "Solve Puzzle");
-  w.engine.SolveMode = false;
-  w.ShowCaption();
-  EXPECT_EQ(w.windowTitle(), "Cellwright V2.1.0");
-  EXPECT_EQ(w.form->cmdRestore->text(), "Show Solution");
+TEST_F(CourseTest, TheCaptionShowsSolveMode) {
+  Install(false, true);
+  course.ShowModel();
+  EXPECT_EQ(window.windowTitle(), "Cellwright V2.1.0 SOLVE MODE");
+  EXPECT_EQ(form.cmdRestore->text(), "Solve Puzzle");
+  Install(false, false);
+  course.ShowModel();
+  EXPECT_EQ(window.windowTitle(), "Cellwright V2.1.0");
+  EXPECT_EQ(form.cmdRestore->text(), "Show Solution");
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // A game played through the window as a player plays it: real clicks on cells, marks and
 // toolbar buttons, typed keys, and the commands of the buttons and menus.
-#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -31,40 +28,37 @@ class PlayTest : public WindowTest {
   // Starts the program and game 42 of the current level at 10:00:00.
   MainWindow& StartGame42(int type = kClassic) {
     MainWindow& w = Start();
-    if (type == kSuper) w.menus.mnuSuper->trigger();
-    w.NewGame(42);
+    if (type == kSuper) Item("mnuSuper")->trigger();
+    EXPECT_TRUE(w.Course().NewGame(42));
     return w;
   }
-  void Click(int t, Qt::MouseButton button = Qt::LeftButton) {
-    const QRect cell = window->board().lblNum[t]->Bounds();
-    QTest::mouseClick(window->form->picPuzzle.get(), button, {}, cell.center());
-  }
-  void ClickMark(int k) {
-    QTest::mouseClick(window->form->picPuzzle.get(), Qt::LeftButton, {},
-                      window->board().lblPencil[k]->Bounds().center());
-  }
+  const GameModel& Model() const { return window->Model(); }
   void ChooseButton(int index) {
-    QTest::mouseClick(window->form->tbrDigits->Button(index), Qt::LeftButton);
+    QTest::mouseClick(window->Form().tbrDigits->Button(index), Qt::LeftButton);
   }
   // Places value v in cell t with the toolbar and a click.
   void Place(int t, int v) {
-    ChooseButton(window->engine.m_GameType == kSuper ? v : v + 1);
+    ChooseButton(Model().gameType == kSuper ? v : v + 1);
     Click(t);
   }
-  QString Caption(int t) const { return window->board().lblNum[t]->Caption(); }
+  QString Caption(int t) const { return Board().CellText(t); }
   // Fills every empty cell with its solution, but cell `wrong` (if any) with another value.
   void FillBoard(int wrong = -1) {
-    const Engine& e = window->engine;
-    const int n = e.GridSize;
+    const int n = Model().Size();
     for (int t = 0; t < n * n; ++t) {
-      if (e.Puzzle.At(t) != 0 || t == wrong) continue;
-      Place(t, e.Solution.At(t));
+      if (Model().puzzle.At(t) != 0 || t == wrong) continue;
+      Place(t, Model().solution.At(t));
     }
-    if (wrong >= 0) Place(wrong, e.Solution.At(wrong) % n + 1);
+    if (wrong >= 0) Place(wrong, Model().solution.At(wrong) % n + 1);
+  }
+  // Solves the game on the board, closing the best-times dialog that follows.
+  void Solve() {
+    InNextDialog([](QWidget& dialog) { dialog.close(); });
+    FillBoard();
   }
   int FirstEmpty() const {
     for (int t = 0;; ++t)
-      if (window->engine.Puzzle.At(t) == 0) return t;
+      if (Model().puzzle.At(t) == 0) return t;
   }
   // Runs `act` inside the next modal dialog as soon as it opens.
   void InNextDialog(std::function<void(QWidget&)> act) {
@@ -74,7 +68,11 @@ class PlayTest : public WindowTest {
       act(*dialog);
     });
   }
-  bool Enabled(QAction* item) const { return item->isEnabled(); }
+  QImage Picture() const { return Board().grab().toImage(); }
+  // The clock is shown ticking: the title follows the time played.
+  void ExpectTimeShown(const char* time) {
+    EXPECT_TRUE(TitleBecomes(QString("Cellwright - Time: %1").arg(time))) << time;
+  }
 
   QDateTime clock;
 };
@@ -82,36 +80,37 @@ class PlayTest : public WindowTest {
 TEST_F(PlayTest, NewGameAsksThenMakesTheGameOnTheBoard) {
   MainWindow& w = Start();
   answers = {kIdNo};
-  w.form->cmdStart->click();
-  EXPECT_FALSE(w.play.GameInProgress);
+  QTest::mouseClick(Button("cmdStart"), Qt::LeftButton);
+  EXPECT_FALSE(Model().gameInProgress);
   EXPECT_EQ(Questions(), QStringList{"Create a new puzzle?"});
 
   answers = {kIdYes};
-  w.menus.mnuNewGame->trigger();
-  EXPECT_TRUE(w.play.GameInProgress);
-  EXPECT_GE(w.engine.GameNumber, 0);
-  EXPECT_LT(w.engine.GameNumber, 10'000'000);
-  EXPECT_EQ(w.form->lblGameNumber.Caption(),
-            QString("Game: %1/Very Easy").arg(w.engine.GameNumber));
+  Item("mnuNewGame")->trigger();
+  EXPECT_TRUE(Model().gameInProgress);
+  EXPECT_GE(Model().gameNumber, 0);
+  EXPECT_LT(Model().gameNumber, 10'000'000);
+  EXPECT_EQ(w.Form().lblGameNumber.Caption(),
+            QString("Game: %1/Very Easy").arg(Model().gameNumber));
   EXPECT_FALSE(ui::BusyPointer());
-  EXPECT_EQ(w.engine.Board, w.engine.Puzzle);
+  EXPECT_EQ(Model().board, Model().puzzle);
+  const QImage board = Picture();
   for (int t = 0; t < 81; ++t) {
-    const bool given = w.engine.Puzzle.At(t) != 0;
-    EXPECT_EQ(w.board().lblNum[t]->BackColor() == w.display.GivenColour, given) << t;
-    EXPECT_EQ(Caption(t), given ? QString::number(w.engine.Puzzle.At(t)) : QString()) << t;
+    const bool given = Model().puzzle.At(t) != 0;
+    EXPECT_EQ(Background(board, t) == ui::ToQColor(w.Display().GivenColour), given) << t;
+    EXPECT_EQ(Caption(t), given ? QString::number(Model().puzzle.At(t)) : QString()) << t;
   }
 }
 
 TEST_F(PlayTest, GameNumbersGiveTheSamePuzzleOnTheBoard) {
   MainWindow& w = StartGame42();
-  EXPECT_EQ(GridToString(w.engine.Puzzle, kClassic), kPuzzle42);
-  EXPECT_EQ(w.form->lblGameNumber.Caption(), "Game: 42/Very Easy");
+  EXPECT_EQ(GridToString(Model().puzzle, kClassic), kPuzzle42);
+  EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Very Easy");
   // A level chosen during the game changes neither the game nor its label.
-  w.menus.mnuLevel[3]->trigger();
-  EXPECT_EQ(w.engine.CurrentLevel, 0);
-  EXPECT_EQ(w.form->lblGameNumber.Caption(), "Game: 42/Very Easy");
-  w.NewGame(42);
-  EXPECT_EQ(w.form->lblGameNumber.Caption(), "Game: 42/Hard");
+  LevelItem(3)->trigger();
+  EXPECT_EQ(Model().level, 0);
+  EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Very Easy");
+  w.Course().NewGame(42);
+  EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Hard");
 }
 
 struct CommandState {
@@ -123,58 +122,58 @@ TEST_F(PlayTest, CommandsAreEnabledWhereTheyApply) {
   MainWindow& w = StartGame42();
   const auto expect = [&](const CommandState& s) {
     SCOPED_TRACE(s.name);
-    EXPECT_TRUE(w.form->cmdStart->isEnabled());
-    EXPECT_EQ(w.form->cmdPause->isEnabled(), s.pause);
-    EXPECT_EQ(w.form->cmdRestore->isEnabled(), s.restore);
-    EXPECT_EQ(Enabled(w.menus.mnuSave), s.save);
-    EXPECT_EQ(Enabled(w.menus.mnuRestart), s.restart);
-    for (QAction* item : {w.menus.mnuCoaching, w.menus.mnuAutoPencil, w.menus.mnuClearPencil})
-      EXPECT_EQ(Enabled(item), s.coaching);
-    EXPECT_EQ(Enabled(w.menus.mnuClearSolution), s.clearSolution);
-    EXPECT_EQ(w.tmrShowTime->Enabled(), s.pause);
+    EXPECT_TRUE(Button("cmdStart")->isEnabled());
+    EXPECT_EQ(Button("cmdPause")->isEnabled(), s.pause);
+    EXPECT_EQ(Button("cmdRestore")->isEnabled(), s.restore);
+    EXPECT_EQ(Item("mnuSave")->isEnabled(), s.save);
+    EXPECT_EQ(Item("mnuRestart")->isEnabled(), s.restart);
+    for (const char* name : {"mnuCoaching", "mnuAutoPencil", "mnuClearPencil"})
+      EXPECT_EQ(Item(name)->isEnabled(), s.coaching) << name;
+    EXPECT_EQ(Item("mnuClearSolution")->isEnabled(), s.clearSolution);
+    EXPECT_EQ(w.Course().ClockRunning(), s.pause);
   };
   expect({"playing", true, true, true, true, true, false});
 
   answers = {kIdYes};
-  w.form->cmdRestore->click();  // Show Solution
+  QTest::mouseClick(Button("cmdRestore"), Qt::LeftButton);  // Show Solution
   expect({"solution shown", false, false, false, false, false, false});
-  EXPECT_TRUE(Enabled(w.menus.mnuNewGame));
-  EXPECT_TRUE(Enabled(w.menus.mnuLoad));
+  EXPECT_TRUE(Item("mnuNewGame")->isEnabled());
+  EXPECT_TRUE(Item("mnuLoad")->isEnabled());
 
-  w.EnableCommands(true);
-  EXPECT_FALSE(w.form->cmdStart->isEnabled());
-  EXPECT_FALSE(w.menus.mnuGame->menuAction()->isEnabled());
-  EXPECT_FALSE(w.menus.mnuLevelTop->menuAction()->isEnabled());
+  w.Course().EnableCommands(true);
+  EXPECT_FALSE(Button("cmdStart")->isEnabled());
+  EXPECT_FALSE(Menu("mnuGame")->menuAction()->isEnabled());
+  EXPECT_FALSE(Menu("mnuLevelTop")->menuAction()->isEnabled());
 }
 
 TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
   MainWindow& w = StartGame42();
   const int t = FirstEmpty();
-  const int x = t % 9 + 1, y = t / 9 + 1;
   ChooseButton(8);  // "7"
-  EXPECT_EQ(w.play.SelectedDigit, 7);
+  EXPECT_EQ(w.Input().SelectedDigit(), 7);
   Click(t);
   EXPECT_EQ(Caption(t), "7");
-  EXPECT_EQ(w.engine.Board(x, y), 7);
+  EXPECT_EQ(Model().board.At(t), 7);
 
   QTest::keyClick(&w, Qt::Key_4);
-  EXPECT_EQ(w.play.SelectedDigit, 4);
-  EXPECT_EQ(w.form->tbrDigits->Pressed(), 5);
+  EXPECT_EQ(w.Input().SelectedDigit(), 4);
+  EXPECT_EQ(w.Form().tbrDigits->Pressed(), 5);
   QTest::keyClick(&w, Qt::Key_A);  // nothing in Classic
-  EXPECT_EQ(w.play.SelectedDigit, 4);
+  EXPECT_EQ(w.Input().SelectedDigit(), 4);
   Click(t);
   EXPECT_EQ(Caption(t), "4");
-  QTest::keyClick(w.form->cmdStart.get(), Qt::Key_Space);  // the eraser, not the button
-  EXPECT_EQ(w.play.SelectedDigit, -1);
-  EXPECT_TRUE(w.play.GameInProgress);
+  QTest::keyClick(Button("cmdStart"), Qt::Key_Space);  // the eraser, not the button
+  EXPECT_EQ(w.Input().SelectedDigit(), -1);
+  EXPECT_TRUE(Model().gameInProgress);
   Click(t);
   EXPECT_EQ(Caption(t), "");
-  EXPECT_EQ(w.engine.Board(x, y), 0);
+  EXPECT_EQ(Model().board.At(t), 0);
 
   // A given is never changed: a click selects its digit instead.
   const int given = 2;  // "3"
   Click(given);
-  EXPECT_EQ(w.play.SelectedDigit, 3);
+  EXPECT_EQ(w.Input().SelectedDigit(), 3);
+  EXPECT_EQ(w.Form().tbrDigits->Pressed(), 4);
   EXPECT_EQ(Caption(given), "3");
   // The right button deletes an entry.
   Click(t);
@@ -183,28 +182,34 @@ TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
 }
 
 TEST_F(PlayTest, TheBoardIgnoresClicksWhileAPuzzleIsBeingMade) {
-  MainWindow& w = StartGame42();
+  StartGame42();
   const int t = FirstEmpty();
   Place(t, 6);
   ui::SetBusyPointer(true);
   Place(t, 7);
-  ChooseButton(DigitToolbar::kUndo);
+  ChooseButton(kUndoButton);
   ui::SetBusyPointer(false);
   EXPECT_EQ(Caption(t), "6");
-  EXPECT_EQ(w.gamePlay->history.UndoCount(), 2);
+  // The history holds the board before and after the 6, and nothing of the ignored moves.
+  ChooseButton(kUndoButton);
+  EXPECT_EQ(Caption(t), "");
+  ChooseButton(kRedoButton);
+  ChooseButton(kRedoButton);
+  EXPECT_EQ(Caption(t), "6");
 }
 
 TEST_F(PlayTest, SuperKeysSelectSymbolsAndClassicDropsThemAfterwards) {
   MainWindow& w = StartGame42(kSuper);
   QTest::keyClick(&w, Qt::Key_F);
-  EXPECT_EQ(w.play.SelectedDigit, 16);
+  EXPECT_EQ(w.Input().SelectedDigit(), 16);
   QTest::keyClick(&w, Qt::Key_0);
-  EXPECT_EQ(w.play.SelectedDigit, 1);
+  EXPECT_EQ(w.Input().SelectedDigit(), 1);
   QTest::keyClick(&w, Qt::Key_C);
   answers = {kIdYes};
-  w.menus.mnuClassic->trigger();
+  Item("mnuClassic")->trigger();
   EXPECT_EQ(Questions().back(), "Abandon current game and change to Classic Sudoku?");
-  EXPECT_EQ(w.play.SelectedDigit, -1);  // 13 cannot stand in a Classic grid
+  EXPECT_EQ(w.Input().SelectedDigit(), -1);  // 13 cannot stand in a Classic grid
+  EXPECT_EQ(w.Form().tbrDigits->Pressed(), kEraserButton);
 }
 
 TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
@@ -220,11 +225,12 @@ TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
   });
   FillBoard();
   EXPECT_TRUE(dialogShown);
-  EXPECT_FALSE(w.play.GameInProgress);
-  EXPECT_FALSE(w.tmrShowTime->Enabled());
-  EXPECT_FALSE(w.form->cmdRestore->isEnabled());
-  EXPECT_EQ(w.bestTimes.BestTimes[0][0][0], 125);
-  EXPECT_EQ(w.bestTimes.BestNames[0][0][0], "Ada | Lovelace");
+  EXPECT_FALSE(Model().gameInProgress);
+  EXPECT_FALSE(w.Course().ClockRunning());
+  EXPECT_FALSE(Button("cmdRestore")->isEnabled());
+  EXPECT_FALSE(Button("cmdPause")->isEnabled());
+  EXPECT_EQ(w.BestTimes().Table().BestTimes[0][0][0], 125);
+  EXPECT_EQ(w.BestTimes().Table().BestNames[0][0][0], "Ada | Lovelace");
   // Clicks on the finished board are ignored.
   const QString before = Caption(FirstEmpty());
   Click(FirstEmpty());
@@ -235,9 +241,39 @@ TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
   w.close();
   window.reset();
   MainWindow& again = Start();
-  EXPECT_EQ(again.bestTimes.BestTimes[0][0][0], 125);
-  EXPECT_EQ(again.bestTimes.BestNames[0][0][0], "Ada | Lovelace");
+  EXPECT_EQ(again.BestTimes().Table().BestTimes[0][0][0], 125);
+  EXPECT_EQ(again.BestTimes().Table().BestNames[0][0][0], "Ada | Lovelace");
 }
+
+enum class FinishBy { kSolving, kShowSolution };
+
+class FinishedGameTest : public PlayTest, public ::testing::WithParamInterface<FinishBy> {};
+
+TEST_P(FinishedGameTest, PauseAndContinueNeverStartTheClockAgain) {
+  MainWindow& w = StartGame42();
+  clock = clock.addSecs(65);
+  ExpectTimeShown("1:05");
+  if (GetParam() == FinishBy::kSolving) {
+    Solve();
+  } else {
+    answers = {kIdYes};
+    QTest::mouseClick(Button("cmdRestore"), Qt::LeftButton);
+  }
+  ASSERT_FALSE(Model().gameInProgress);
+  const QString title = w.windowTitle();
+  clock = clock.addSecs(600);
+  QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  w.Commands().Run(Command::kPause);
+  for (int i = 0; i < 2; ++i) w.Course().PauseCommand();  // Pause, then Continue
+  EXPECT_FALSE(w.Course().ClockRunning());
+  EXPECT_FALSE(Board().PauseCover());
+  EXPECT_EQ(Button("cmdPause")->text(), "Pause");
+  QTest::qWait(700);  // longer than a tick
+  EXPECT_EQ(w.windowTitle(), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FinishedGameTest,
+                         ::testing::Values(FinishBy::kSolving, FinishBy::kShowSolution));
 
 TEST_F(PlayTest, AFullWrongGridKeepsTheGameGoing) {
   MainWindow& w = StartGame42();
@@ -248,15 +284,15 @@ TEST_F(PlayTest, AFullWrongGridKeepsTheGameGoing) {
             "You have got one or more guesses wrong,\r\nclick OK to try to put them right.\r\n"
             "You can use Coaching Mode on the Levels menu\r\nto show you where you've gone wrong.");
   EXPECT_EQ(asked.back().style, kMbOk);
-  EXPECT_TRUE(w.play.GameInProgress);
-  EXPECT_TRUE(w.tmrShowTime->Enabled());
+  EXPECT_TRUE(Model().gameInProgress);
+  EXPECT_TRUE(w.Course().ClockRunning());
   // Placing the same wrong digit again says so again; the right one finishes the game.
   const size_t count = asked.size();
   Click(wrong);
   EXPECT_EQ(asked.size(), count + 1);
   InNextDialog([](QWidget& dialog) { dialog.close(); });
-  Place(wrong, w.engine.Solution.At(wrong));
-  EXPECT_FALSE(w.play.GameInProgress);
+  Place(wrong, Model().solution.At(wrong));
+  EXPECT_FALSE(Model().gameInProgress);
 }
 
 TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
@@ -265,125 +301,164 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
   const int mark = 9 * t + 5 - 1;
   ChooseButton(6);  // "5"
   Click(t, Qt::RightButton);
-  EXPECT_TRUE(w.board().lblPencil[mark]->Visible());
+  EXPECT_TRUE(Board().MarkShown(mark));
   // A left click on the mark places its digit, not the one selected.
   ChooseButton(2);  // "1"
   ClickMark(mark);
   EXPECT_EQ(Caption(t), "5");
-  EXPECT_FALSE(w.board().lblPencil[mark]->Visible());
-  EXPECT_EQ(w.gamePlay->PencilState().size(), 4096u);
-  // A pencil string can show no mark beyond the 729 of a Classic board.
-  const std::string before = w.gamePlay->PencilState();
-  w.gamePlay->SetPencilState(std::string(4096, '1'));
-  EXPECT_TRUE(w.board().lblPencil[728]->Visible());
-  EXPECT_FALSE(w.board().lblPencil[729]->Visible());
-  w.gamePlay->SetPencilState(before);
+  EXPECT_EQ(w.Input().SelectedDigit(), 5);
+  EXPECT_FALSE(Board().MarkShown(mark));
 
   answers = {kIdNo};
-  w.menus.mnuAutoPencil->trigger();
-  EXPECT_FALSE(w.menus.mnuAutoPencil->isChecked());
-  EXPECT_TRUE(w.play.BestTimeAllowed);
+  Item("mnuAutoPencil")->trigger();
+  EXPECT_FALSE(Item("mnuAutoPencil")->isChecked());
+  EXPECT_TRUE(Model().bestTimeAllowed);
 
   answers = {kIdYes};
-  w.menus.mnuAutoPencil->trigger();
-  EXPECT_TRUE(w.menus.mnuAutoPencil->isChecked());
-  EXPECT_FALSE(w.play.BestTimeAllowed);
+  Item("mnuAutoPencil")->trigger();
+  EXPECT_TRUE(Item("mnuAutoPencil")->isChecked());
+  EXPECT_FALSE(Model().bestTimeAllowed);
   EXPECT_EQ(Questions().back(),
             "Turning auto-pencil on will turn this into a practice game\r\nand you will not be "
             "able to record a best time.\r\nAre you sure you want to turn it on?");
   // Cell (4,1) of game 42 may hold 1 or 7 only.
-  for (int d = 1; d <= 9; ++d)
-    EXPECT_EQ(w.board().lblPencil[9 * 3 + d - 1]->Visible(), d == 1 || d == 7) << d;
-  w.ShowTime();
-  EXPECT_TRUE(w.windowTitle().endsWith("   PRACTICE GAME"));
+  for (int d = 1; d <= 9; ++d) EXPECT_EQ(Board().MarkShown(9 * 3 + d - 1), d == 1 || d == 7) << d;
+  clock = clock.addSecs(3);
+  EXPECT_TRUE(TitleBecomes("Cellwright - Time: 0:03   PRACTICE GAME"));
   // With auto pencil on, Clear Pencil Marks does nothing and the right button never pencils.
-  w.menus.mnuClearPencil->trigger();
-  EXPECT_TRUE(w.board().lblPencil[9 * 3 + 7 - 1]->Visible());
+  Item("mnuClearPencil")->trigger();
+  EXPECT_TRUE(Board().MarkShown(9 * 3 + 7 - 1));
   ChooseButton(5);  // "4"
   Click(3, Qt::RightButton);
-  EXPECT_FALSE(w.board().lblPencil[9 * 3 + 4 - 1]->Visible());
+  EXPECT_FALSE(Board().MarkShown(9 * 3 + 4 - 1));
   // Placing a 7 in the row takes 7 out of the cell's marks.
   Place(1, 7);
-  EXPECT_FALSE(w.board().lblPencil[9 * 3 + 7 - 1]->Visible());
+  EXPECT_FALSE(Board().MarkShown(9 * 3 + 7 - 1));
+}
+
+TEST_F(PlayTest, RestartWithAutoPencilShowsTheMarksAtOnce) {
+  StartGame42();
+  answers = {kIdYes, kIdYes};
+  Item("mnuAutoPencil")->trigger();
+  Place(1, 7);
+  Place(0, 6);
+  ASSERT_FALSE(Board().MarkShown(9 * 3 + 7 - 1));
+
+  Item("mnuRestart")->trigger();
+  EXPECT_EQ(Questions().back(), "Restart current game?");
+  EXPECT_TRUE(Item("mnuAutoPencil")->isChecked());
+  EXPECT_EQ(Caption(1), "");
+  // Cell (4,1) may hold 1 or 7 again, and both marks are painted.
+  for (int d = 1; d <= 9; ++d) EXPECT_EQ(Board().MarkShown(9 * 3 + d - 1), d == 1 || d == 7) << d;
+  const QImage board = Picture();
+  for (int d : {1, 7}) {
+    const QRect mark = Board().MarkRect(9 * 3 + d - 1) & Board().CellRect(3);
+    int ink = 0;
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+      for (int x = mark.left(); x <= mark.right(); ++x) ink += qGray(board.pixel(x, y)) < 96;
+    EXPECT_GT(ink, 0) << d;
+  }
 }
 
 TEST_F(PlayTest, CoachingShowsWrongDigitsInRedThroughUndoAndRedo) {
-  MainWindow& w = StartGame42();
+  StartGame42();
   const int t = FirstEmpty();
-  const int right = w.engine.Solution.At(t);
+  const int right = Model().solution.At(t);
   answers = {kIdYes};
-  w.menus.mnuCoaching->trigger();
-  ASSERT_TRUE(w.menus.mnuCoaching->isChecked());
+  Item("mnuCoaching")->trigger();
+  ASSERT_TRUE(Item("mnuCoaching")->isChecked());
   Place(t, right % 9 + 1);
-  EXPECT_EQ(w.board().lblNum[t]->ForeColor(), kRed);
+  EXPECT_TRUE(RedDigit(Picture(), t));
   Place(t, right);
-  EXPECT_EQ(w.board().lblNum[t]->ForeColor(), kBlack);
-  ChooseButton(DigitToolbar::kUndo);
-  EXPECT_EQ(w.board().lblNum[t]->ForeColor(), kRed);
-  ChooseButton(DigitToolbar::kRedo);
-  EXPECT_EQ(w.board().lblNum[t]->ForeColor(), kBlack);
+  EXPECT_FALSE(RedDigit(Picture(), t));
+  EXPECT_EQ(Caption(t), QString::number(right));
+  ChooseButton(kUndoButton);
+  EXPECT_TRUE(RedDigit(Picture(), t));
+  ChooseButton(kRedoButton);
+  EXPECT_FALSE(RedDigit(Picture(), t));
   // Turning coaching off asks nothing more: the game is already a practice game.
-  w.menus.mnuCoaching->trigger();
-  EXPECT_FALSE(w.menus.mnuCoaching->isChecked());
+  Item("mnuCoaching")->trigger();
+  EXPECT_FALSE(Item("mnuCoaching")->isChecked());
   EXPECT_EQ(Questions().size(), 1);
 }
 
 TEST_F(PlayTest, UndoAndRedoWalkTheHistoryAndSurviveARestart) {
-  MainWindow& w = StartGame42();
+  StartGame42();
   const int t = FirstEmpty();
-  ChooseButton(DigitToolbar::kUndo);  // nothing to undo
-  EXPECT_EQ(w.gamePlay->history.UndoCount(), 0);
+  ChooseButton(kUndoButton);  // nothing to undo
+  EXPECT_EQ(Model().board, Model().puzzle);
   Place(t, 6);
-  EXPECT_EQ(w.gamePlay->history.UndoCount(), 2);
   Place(t, 7);
-  ChooseButton(DigitToolbar::kUndo);
+  ChooseButton(kUndoButton);
   EXPECT_EQ(Caption(t), "6");
-  ChooseButton(DigitToolbar::kUndo);
+  ChooseButton(kUndoButton);
   EXPECT_EQ(Caption(t), "");
-  ChooseButton(DigitToolbar::kUndo);  // already at the start
+  ChooseButton(kUndoButton);  // already at the start
   EXPECT_EQ(Caption(t), "");
-  ChooseButton(DigitToolbar::kRedo);
-  ChooseButton(DigitToolbar::kRedo);
+  ChooseButton(kRedoButton);
+  ChooseButton(kRedoButton);
   EXPECT_EQ(Caption(t), "7");
-  EXPECT_EQ(w.engine.Board(t % 9 + 1, t / 9 + 1), 7);
+  EXPECT_EQ(Model().board.At(t), 7);
 
   answers = {kIdYes};
-  w.menus.mnuRestart->trigger();
+  Item("mnuRestart")->trigger();
   EXPECT_EQ(Questions().back(), "Restart current game?");
   EXPECT_EQ(Caption(t), "");
-  ChooseButton(DigitToolbar::kUndo);  // back into the attempt before the restart
+  ChooseButton(kUndoButton);  // back into the attempt before the restart
   EXPECT_EQ(Caption(t), "6");
 }
 
 TEST_F(PlayTest, PausedTimeIsNotCounted) {
-  MainWindow& w = StartGame42();
+  StartGame42();
   clock = clock.addSecs(65);
-  w.ShowTime();
-  EXPECT_EQ(w.windowTitle(), "Cellwright - Time: 1:05");
-  w.form->cmdPause->click();
-  EXPECT_EQ(w.form->cmdPause->text(), "Continue");
-  EXPECT_TRUE(w.board().picPause.Visible());
-  EXPECT_FALSE(w.tmrShowTime->Enabled());
+  ExpectTimeShown("1:05");
+  QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  EXPECT_EQ(Button("cmdPause")->text(), "Continue");
+  EXPECT_TRUE(Board().PauseCover());
+  EXPECT_FALSE(window->Course().ClockRunning());
   clock = clock.addSecs(600);
-  w.form->cmdPause->click();
-  EXPECT_EQ(w.form->cmdPause->text(), "Pause");
-  EXPECT_FALSE(w.board().picPause.Visible());
+  QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  EXPECT_EQ(Button("cmdPause")->text(), "Pause");
+  EXPECT_FALSE(Board().PauseCover());
   clock = clock.addSecs(5);
-  w.ShowTime();
-  EXPECT_EQ(w.windowTitle(), "Cellwright - Time: 1:10");
+  ExpectTimeShown("1:10");
 }
 
-TEST_F(PlayTest, ClosingDuringGenerationEndsCleanly) {
+// Closes the window in the middle of making a Super "Devious" puzzle: once the busy pointer is
+// on and the generator shows cells it tests.
+TEST_F(PlayTest, ClosingDuringGenerationEndsCleanlyAndSavesTheSettingsOnce) {
   MainWindow& w = Start();
-  w.menus.mnuSuper->trigger();
-  w.menus.mnuLevel[4]->trigger();
+  Item("mnuSuper")->trigger();
+  LevelItem(4)->trigger();
   answers = {kIdYes};
-  QTimer::singleShot(0, &w, [&w] { w.close(); });
-  w.NewGame(1);
+  int tested = 0;
+  QStringList firstWrite;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    tested = 0;
+    for (int t = 0; t < 256; ++t) tested += Board().CellText(t) == "?";
+    if (!ui::BusyPointer() || tested < 4) return;
+    watch.stop();
+    w.close();
+    firstWrite = Store().allKeys();
+    EXPECT_EQ(Store().value("Settings/Difficulty").toString(), "4");
+    Store().clear();
+    // Another close arriving while the work winds up asks nothing and writes nothing.
+    QCloseEvent again;
+    QApplication::sendEvent(&w, &again);
+    EXPECT_TRUE(again.isAccepted());
+  });
+  watch.start(0);
+  EXPECT_FALSE(w.Course().NewGame(1));
+  EXPECT_GE(tested, 4);
+  EXPECT_EQ(firstWrite.size(), 105);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
-  EXPECT_FALSE(w.play.GameInProgress);
+  EXPECT_FALSE(Model().gameInProgress);
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(Store().value("Settings/Difficulty").toString(), "4");
+  EXPECT_FALSE(ui::BusyPointer());
+  window.reset();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Store().allKeys().isEmpty()) << "the settings were written again";
 }
 
 }  // namespace

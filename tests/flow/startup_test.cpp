@@ -1,11 +1,9 @@
 // Start-up into an empty Classic board, the command line, and the exit question.
-#include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
-#include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,63 +24,78 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
   EXPECT_TRUE(w.isEnabled());
   EXPECT_EQ(w.objectName(), "frmSuDoku");
   EXPECT_EQ(w.windowTitle(), "Cellwright V2.1.0");
-  EXPECT_EQ(w.engine.m_GameType, kClassic);
-  EXPECT_EQ(w.board().lblNum.size(), 81u);
-  for (const auto& cell : w.board().lblNum) {
-    EXPECT_TRUE(cell->Caption().isEmpty());
-    EXPECT_EQ(cell->BackColor(), kWhite);
+  EXPECT_EQ(w.Model().gameType, kClassic);
+  EXPECT_EQ(Board().Geometry().n, 9);
+  const QImage board = Board().grab().toImage();
+  for (int t = 0; t < 81; ++t) {
+    EXPECT_TRUE(Board().CellText(t).isEmpty()) << t;
+    EXPECT_EQ(Background(board, t), QColor(Qt::white)) << t;
   }
-  EXPECT_EQ(w.board().linVert[0].BorderColor(), 255);
-  EXPECT_EQ(w.engine.SelectedLevel, 3);
-  EXPECT_EQ(w.engine.CurrentLevel, 3);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(w.menus.mnuLevel[i]->isChecked(), i == 3);
-  EXPECT_TRUE(w.menus.mnuClassic->isChecked());
-  EXPECT_FALSE(w.menus.mnuSuper->isChecked());
-  EXPECT_FALSE(w.play.GameInProgress);
-  EXPECT_EQ(w.HelpFile(), "Sudoku.chm");
-  EXPECT_EQ(w.form->picHidden2.Width(), w.form->picPrint.Width());
+  EXPECT_EQ(board.pixelColor(Board().CellRect(4).center().x(), 0), QColor(255, 0, 0));
+  EXPECT_EQ(w.Course().SelectedLevel(), 3);
+  EXPECT_EQ(w.Model().level, 3);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(LevelItem(i)->isChecked(), i == 3);
+  EXPECT_TRUE(Item("mnuClassic")->isChecked());
+  EXPECT_FALSE(Item("mnuSuper")->isChecked());
+  EXPECT_FALSE(w.Model().gameInProgress);
+  EXPECT_EQ(w.Form().picHidden2.Width(), w.Form().picPrint.Width());
 
-  for (QAction* item : {w.menus.mnuSave, w.menus.mnuRestart, w.menus.mnuCoaching,
-                        w.menus.mnuAutoPencil, w.menus.mnuClearPencil, w.menus.mnuClearSolution})
-    EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-  EXPECT_FALSE(w.form->cmdPause->isEnabled());
-  EXPECT_FALSE(w.form->cmdRestore->isEnabled());
-  EXPECT_FALSE(w.tmrShowTime->Enabled());
-  EXPECT_TRUE(w.form->cmdStart->isEnabled());
-  EXPECT_TRUE(w.menus.mnuGame->menuAction()->isEnabled());
-  EXPECT_TRUE(w.menus.mnuLevelTop->menuAction()->isEnabled());
-  EXPECT_EQ(w.form->cmdRestore->text(), "Show Solution");
+  for (const char* name : {"mnuSave", "mnuRestart", "mnuCoaching", "mnuAutoPencil",
+                           "mnuClearPencil", "mnuClearSolution"})
+    EXPECT_FALSE(Item(name)->isEnabled()) << name;
+  EXPECT_FALSE(Button("cmdPause")->isEnabled());
+  EXPECT_FALSE(Button("cmdRestore")->isEnabled());
+  EXPECT_FALSE(w.Course().ClockRunning());
+  EXPECT_TRUE(Button("cmdStart")->isEnabled());
+  EXPECT_TRUE(Menu("mnuGame")->menuAction()->isEnabled());
+  EXPECT_TRUE(Menu("mnuLevelTop")->menuAction()->isEnabled());
+  EXPECT_EQ(Button("cmdRestore")->text(), "Show Solution");
+}
+
+TEST_F(StartupTest, BestTimesBeforeAnyGameOpensOnTheLevelChosen) {
+  Store().setValue("Settings/Difficulty", "3");
+  MainWindow& w = Start();
+  int level = -1;
+  QTimer::singleShot(0, &w, [&level] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    level = dialog->findChild<QTabBar*>("tabLevel")->currentIndex();
+    dialog->findChild<QPushButton*>("cmdClose")->click();
+  });
+  Item("mnuBestTimes")->trigger();
+  EXPECT_EQ(level, 3);
 }
 
 TEST_F(StartupTest, TheMenusCarryTheirCaptionsInOrder) {
-  MainWindow& w = Start();
-  auto captions = [](QMenu* menu) {
+  Start();
+  auto captions = [this](const char* name) {
     QStringList texts;
-    for (QAction* item : menu->actions()) texts << (item->isSeparator() ? "-" : item->text());
+    for (QAction* item : Menu(name)->actions()) texts << (item->isSeparator() ? "-" : item->text());
     return texts.join(",");
   };
-  EXPECT_EQ(w.menus.mnuGame->title(), "&Game");
-  EXPECT_EQ(captions(w.menus.mnuGame),
+  EXPECT_EQ(Menu("mnuGame")->title(), "&Game");
+  EXPECT_EQ(captions("mnuGame"),
             "&New Game,&Restart Game,Select &Game...,-,&Enter Puzzle,&Clear Solution,-,"
             "&Save Game...,&Load Game...,-,Save as &Image...,-,&Best Times...,-,&Print...,"
             "E&xit");
-  EXPECT_EQ(captions(w.menus.mnuLevelTop),
+  EXPECT_EQ(captions("mnuLevelTop"),
             "Classic (9x9),Super (16x16),-,&Very Easy,&Easy,&Medium,&Hard,&Devious");
-  EXPECT_EQ(captions(w.menus.mnuOptionsTop),
+  EXPECT_EQ(captions("mnuOptionsTop"),
             "&Coaching Mode,&Auto Pencil,-,Clear &Pencil Marks,-,&Options");
-  EXPECT_EQ(captions(w.menus.mnuHelp), "&Instructions,-,&About...");
+  EXPECT_EQ(captions("mnuHelp"), "&Instructions,-,&About...");
 }
 
 TEST_F(StartupTest, AStoredSuperGameStillStartsClassic) {
   Store().setValue("Settings/Difficulty", "4");
   MainWindow& w = Start();
-  w.menus.mnuSuper->trigger();
-  EXPECT_EQ(w.engine.m_GameType, kSuper);
+  Item("mnuSuper")->trigger();
+  EXPECT_EQ(w.Model().gameType, kSuper);
   answers = {kIdYes};
-  w.menus.mnuExit->trigger();
+  Item("mnuExit")->trigger();
   Start();
-  EXPECT_EQ(window->engine.m_GameType, kClassic);
-  EXPECT_TRUE(window->menus.mnuLevel[4]->isChecked());
+  EXPECT_EQ(window->Model().gameType, kClassic);
+  EXPECT_EQ(Board().Geometry().n, 9);
+  EXPECT_TRUE(LevelItem(4)->isChecked());
 }
 
 TEST(CommandLineTest, TheWholeLineWithoutQuotesIsOneFileName) {
@@ -97,7 +110,7 @@ TEST_F(StartupTest, ACommandLineFileThatCannotBeLoadedIsReportedAndLeavesNoGame)
   EXPECT_TRUE(asked[0].text.startsWith("Error loading file: ")) << asked[0].text.toStdString();
   EXPECT_GT(asked[0].text.size(), QString("Error loading file: ").size());
   EXPECT_EQ(asked[0].style, kMbExclamation);
-  EXPECT_FALSE(w.play.GameInProgress);
+  EXPECT_FALSE(w.Model().gameInProgress);
   EXPECT_TRUE(w.isEnabled());
 }
 
@@ -111,10 +124,10 @@ class ExitTest : public WindowTest, public ::testing::WithParamInterface<CloseBy
         w.close();
         break;
       case CloseBy::kExitButton:
-        w.form->cmdExit->click();
+        QTest::mouseClick(Button("cmdExit"), Qt::LeftButton);
         break;
       case CloseBy::kExitMenu:
-        w.menus.mnuExit->trigger();
+        Item("mnuExit")->trigger();
         break;
     }
   }
@@ -122,33 +135,32 @@ class ExitTest : public WindowTest, public ::testing::WithParamInterface<CloseBy
 
 TEST_P(ExitTest, NoKeepsEverythingAsItWas) {
   MainWindow& w = Start();
-  w.play.GameInProgress = true;
-  w.play.Paused = true;
-  w.play.StartTime = 46000.25;
-  w.ChooseLevel(2);
-  w.EnableCommands(false);
+  LevelItem(2)->trigger();
+  w.Course().NewGame(42);
+  QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  const GameModel before = w.Model();
+  ASSERT_TRUE(before.gameInProgress && before.paused);
   answers = {kIdNo};
   Close(w);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
   EXPECT_EQ(asked[0].style, kMbYesNoQuestion);
   EXPECT_TRUE(w.isVisible());
-  EXPECT_FALSE(w.Cancelled());
-  EXPECT_TRUE(w.play.GameInProgress);
-  EXPECT_TRUE(w.play.Paused);
-  EXPECT_EQ(w.play.StartTime, 46000.25);
-  EXPECT_TRUE(w.tmrShowTime->Enabled());
+  EXPECT_FALSE(w.Course().Cancelled());
+  EXPECT_TRUE(w.Model() == before);
+  EXPECT_TRUE(Board().PauseCover());
+  EXPECT_EQ(Button("cmdPause")->text(), "Continue");
   EXPECT_TRUE(Store().allKeys().isEmpty());
 }
 
 TEST_P(ExitTest, YesSavesTheSettingsAndCloses) {
   MainWindow& w = Start();
-  w.ChooseLevel(4);
-  w.bestTimes.BestNames[1][4][0] = "Ada";
+  LevelItem(4)->trigger();
+  w.BestTimes().Table().BestNames[1][4][0] = "Ada";
   answers = {kIdYes};
   Close(w);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
   EXPECT_FALSE(w.isVisible());
-  EXPECT_TRUE(w.Cancelled());
+  EXPECT_TRUE(w.Course().Cancelled());
   EXPECT_EQ(Store().value("Settings/Difficulty").toString(), "4");
   EXPECT_EQ(Store().value("BestTimes/NameSuper4").toString(), "Ada");
   EXPECT_EQ(Store().allKeys().size(), 105);
@@ -157,21 +169,6 @@ TEST_P(ExitTest, YesSavesTheSettingsAndCloses) {
 INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,
                          ::testing::Values(CloseBy::kCloseBox, CloseBy::kExitButton,
                                            CloseBy::kExitMenu));
-
-TEST_F(StartupTest, AQuestionAskedFromADialogIsCentredOverTheDialog) {
-  MainWindow& w = Start();
-  QDialog dialog(&w);
-  QTimer::singleShot(0, &dialog, [&] {
-    answers = {kIdYes};
-    w.CentredMsgBox("Reset all scores and names?", kMbYesNoQuestion);
-    dialog.accept();
-  });
-  dialog.exec();
-  w.CentredMsgBox("Error placing number", kMbExclamation);
-  ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0].owner, &dialog);
-  EXPECT_EQ(asked[1].owner, &w);
-}
 
 TEST(HelpTest, TheHelpFileLiesInTheProgramsFolder) {
   const QString path = HelpFilePath(kHelpFileName);

@@ -1,16 +1,28 @@
 // A main window started as the program starts it, over an empty settings store, with every
-// message box answered by script.
+// message box answered by script, and the controls a player uses found by their names.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <deque>
 #include <memory>
 #include <vector>
 
+#include "display/board_view.h"
+#include "display/main_form.h"
 #include "display/screen.h"
+#include "flow/best_times_keeper.h"
+#include "flow/board_input.h"
+#include "flow/command_table.h"
+#include "flow/game_course.h"
 #include "flow/main_window.h"
+#include "ui/colour.h"
 #include "ui/message_box.h"
 
 namespace cw {
@@ -53,9 +65,51 @@ class WindowTest : public ::testing::Test {
     return texts;
   }
 
+  // The menu item, menu or button of that name in the window.
+  QAction* Item(const char* name) const { return Find<QAction>(name); }
+  QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
+  QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+  // The item of level 0..4 on the Level menu.
+  QAction* LevelItem(int level) const {
+    return window->findChildren<QAction*>("mnuLevel").value(level);
+  }
+  BoardView& Board() const { return *Find<BoardView>("picPuzzle"); }
+
+  void Click(int t, Qt::MouseButton button = Qt::LeftButton) const {
+    QTest::mouseClick(&Board(), button, {}, Board().CellRect(t).center());
+  }
+  void ClickMark(int k) const {
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, Board().MarkRect(k).center());
+  }
+  // Waits for the clock's next ticks to put title in the window's title bar.
+  bool TitleBecomes(const QString& title) const {
+    return QTest::qWaitFor([&] { return window->windowTitle() == title; }, 2000);
+  }
+
+  // What the board shows in cell t: its background, and ink of a red digit.
+  QColor Background(const QImage& board, int t) const {
+    return board.pixelColor(Board().CellRect(t).topLeft() + QPoint(3, 3));
+  }
+  bool RedDigit(const QImage& board, int t) const {
+    const QRect cell = Board().CellRect(t).adjusted(3, 3, -3, -3);
+    int red = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x)
+        red += board.pixelColor(x, y) == QColor(255, 0, 0);
+    return red > 10;
+  }
+
   std::unique_ptr<MainWindow> window;
   std::vector<ui::MessagePrompt> asked;
   std::deque<int> answers;  // kIdYes or kIdNo for each question, in order
+
+ private:
+  template <class T>
+  T* Find(const char* name) const {
+    T* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
 };
 
 }  // namespace cw

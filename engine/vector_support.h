@@ -1,0 +1,14 @@
+// Which vector instructions the engine's kernels may use (internal to the engine). A build with
+// CELLWRIGHT_PORTABLE uses none, so that the plain loops every other processor runs are built
+// and tested on this one too.
+#pragma once
+
+#if !defined(CELLWRIGHT_PORTABLE) && (defined(__SSE2__) || defined(_M_X64))
+#define CW_HAVE_SSE2 1
+#endif
+
+// Kernels compiled for instructions beyond the build's baseline, chosen at run time.
+#if !defined(CELLWRIGHT_PORTABLE) && defined(__x86_64__) && \
+    (defined(__GNUC__) || defined(__clang__))
+#define CW_HAVE_VECTOR_DRAWS 1
+#endif

@@ -1,0 +1,104 @@
+#include "flow/puzzle_entry.h"
+
+#include "display/main_form.h"
+#include "engine/solution_counter.h"
+#include "flow/command_table.h"
+#include "flow/game_course.h"
+#include "play/entry_check.h"
+#include "ui/message_box.h"
+#include "ui/runtime.h"
+
+namespace cw {
+
+PuzzleEntry::PuzzleEntry(Game& game, GameCourse& course, MainForm& form, CommandTable& commands,
+                         QWidget& owner)
+    : QObject(&owner), game_(game), course_(course), form_(form), owner_(owner) {
+  commands.On(Command::kEnterPuzzle, [this] { EnterPuzzleCommand(); });
+  commands.On(Command::kClearSolution, [this] { ClearSolutionCommand(); });
+  // The Show Solution button solves the entry instead while one is being made.
+  commands.On(Command::kShowSolution, [this] { SolvePuzzleCommand(); });
+}
+
+bool PuzzleEntry::Ask(const QString& question) {
+  return ui::CentredMsgBox(question, kMbYesNoQuestion, &owner_) == kIdYes;
+}
+
+void PuzzleEntry::Tell(const QString& message, int style) {
+  ui::CentredMsgBox(message, style, &owner_);
+}
+
+void PuzzleEntry::EnterPuzzleCommand() {
+  if (game_.Model().gameInProgress && !Ask("Abandon current game and enter a puzzle?")) return;
+  game_.EnterPuzzle();
+  course_.ShowState();
+  Tell(
+      "Use the keypad and mouse to enter the puzzle.\r\n"
+      "When you have finished, click 'Solve Puzzle'.",
+      kMbInformation);
+}
+
+void PuzzleEntry::ClearSolutionCommand() {
+  if (!game_.Model().solveMode) return;
+  game_.MarkEntryAsGivens(false);
+  form_.picPuzzle->Refresh();
+}
+
+void PuzzleEntry::SolvePuzzleCommand() {
+  if (!game_.Model().solveMode) return;
+  ui::SetBusyPointer(true);
+  course_.EnableCommands(true);
+  game_.MarkEntryAsGivens(true);
+  form_.picPuzzle->Refresh();
+  const Outcome outcome = SolveWithPlayer();
+  course_.EnableCommands(false);
+  if (outcome.count < 1) {
+    // The player corrects the entry: it stays plain, in solve mode.
+    game_.MarkEntryAsGivens(false);
+    form_.picPuzzle->Refresh();
+    ui::SetBusyPointer(false);
+    return;
+  }
+  game_.PlayEntry(outcome.solution, ui::Now());
+  course_.ShowStartedGame();
+  Tell(
+      "You can now play this puzzle as normal,\r\n"
+      "or click 'Show Solution' to see the solution found.",
+      kMbInformation);
+}
+
+// The checks and the search, talking to the player: the first solution found, the offer to look
+// for another, and whether the solution is unique. The solution kept is the last one reported.
+PuzzleEntry::Outcome PuzzleEntry::SolveWithPlayer() {
+  const Grid& entry = game_.Model().board;
+  const EntryCheck check = CheckEntry(entry);
+  if (!check.solvable) {
+    Tell("This puzzle is not solvable!", kMbExclamation);
+    return {};
+  }
+  if (check.emptyCount > EmptyThreshold(game_.Model().gameType) &&
+      !Ask("Not enough numbers entered for a valid puzzle,\r\n"
+           "are you sure you want to solve this?"))
+    return {};
+  // A full entry without contradictions is its own, unique, solution.
+  if (check.emptyCount == 0) {
+    Tell("The solution is unique.", kMbInformation);
+    return {1, entry};
+  }
+  course_.BeginWork();
+  const SolveResult found = CountSolutions(entry, 2, [this] { return course_.KeepAlive(); });
+  course_.EndWork();
+  if (found.stopped) return {};  // Escape: as when the player declines
+  if (found.count == 0) {
+    Tell("The puzzle has no solution!", kMbExclamation);
+    return {};
+  }
+  if (!Ask("Solution found - see if another one exists?")) return {1, found.solutions[0]};
+  if (found.count == 1) {
+    Tell("The solution is unique.", kMbInformation);
+    return {1, found.solutions[0]};
+  }
+  Tell("More than one solution exists!", kMbExclamation);
+  return {2, found.solutions[1]};
+}
+
+}  // namespace cw

@@ -1,0 +1,195 @@
+// The player's own puzzle, typed in and solved through the window: the questions and messages of
+// every path, the colours of the entry, and the game it becomes.
+#include <QTimer>
+#include <QToolButton>
+
+#include "display/digit_toolbar.h"
+#include "flow/puzzle_entry.h"
+#include "ui/runtime.h"
+#include "window_fixture.h"
+
+namespace cw {
+namespace {
+
+// Game 42, Classic, "Very Easy": one solution.
+const char* const kPuzzle =
+    "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
+const char* const kSolution =
+    "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
+
+const QString kInstructions =
+    "Use the keypad and mouse to enter the puzzle.\r\nWhen you have finished, click 'Solve "
+    "Puzzle'.";
+const QString kPlayable =
+    "You can now play this puzzle as normal,\r\nor click 'Show Solution' to see the solution "
+    "found.";
+const QString kTooFew =
+    "Not enough numbers entered for a valid puzzle,\r\nare you sure you want to solve this?";
+
+class PuzzleEntryTest : public WindowTest {
+ protected:
+  // Enters a puzzle given in the grid's string form, digit by digit with keys and clicks.
+  void Enter(const std::string& text) {
+    for (int t = 0; t < static_cast<int>(text.size()); ++t) {
+      if (text[t] == '.') continue;
+      QTest::keyClick(window.get(), text[t]);
+      Click(t);
+    }
+  }
+  void Solve() { Button("cmdRestore")->click(); }
+  std::string BoardText() const { return GridToString(window->Model().board, kClassic); }
+  int Givens() const { return static_cast<int>(window->Model().given.count()); }
+};
+
+TEST_F(PuzzleEntryTest, EnterAskOnlyWhileAGameRunsAndShowsTheInstructions) {
+  MainWindow& w = Start();
+  Item("mnuEnterPuzzle")->trigger();
+  EXPECT_EQ(Questions(), QStringList{kInstructions});
+  EXPECT_TRUE(w.Model().solveMode);
+  EXPECT_EQ(Button("cmdRestore")->text(), "Solve Puzzle");
+  EXPECT_TRUE(Button("cmdRestore")->isEnabled());
+  EXPECT_TRUE(Item("mnuClearSolution")->isEnabled());
+  EXPECT_FALSE(Item("mnuRestart")->isEnabled());
+  EXPECT_FALSE(Button("cmdPause")->isEnabled());
+  EXPECT_TRUE(w.windowTitle().endsWith(" SOLVE MODE"));
+
+  asked.clear();
+  w.Course().NewGame(42);
+  answers = {kIdNo};
+  Item("mnuEnterPuzzle")->trigger();
+  EXPECT_EQ(Questions(), QStringList{"Abandon current game and enter a puzzle?"});
+  EXPECT_TRUE(w.Model().gameInProgress) << "No leaves the game as it was";
+}
+
+TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
+  MainWindow& w = Start();
+  Item("mnuEnterPuzzle")->trigger();
+  Enter(kPuzzle);
+  EXPECT_EQ(BoardText(), kPuzzle);
+  EXPECT_EQ(Givens(), 0) << "the entry is plain while it is typed";
+
+  asked.clear();
+  answers = {kIdYes};
+  Solve();
+  EXPECT_EQ(Questions(), (QStringList{"Solution found - see if another one exists?",
+                                      "The solution is unique.", kPlayable}));
+  EXPECT_TRUE(w.Model().gameInProgress);
+  EXPECT_FALSE(w.Model().solveMode);
+  EXPECT_EQ(w.Model().gameNumber, 0);
+  EXPECT_EQ(GridToString(w.Model().solution, kClassic), kSolution);
+  EXPECT_EQ(Givens(), 81 - 45) << "the entered values are the givens";
+  EXPECT_EQ(w.findChild<QPushButton*>("cmdRestore")->text(), "Show Solution");
+  EXPECT_FALSE(ui::BusyPointer());
+}
+
+struct SolvePath {
+  const char* name;
+  std::string entry;      // Classic grid string
+  std::deque<int> answers;
+  QStringList questions;  // after Solve Puzzle
+  bool playable;
+  std::string solution;  // when playable and known: the solution kept
+};
+
+// Several solutions: game 42 without its 3 at the top (cell 2) and the 8 below it.
+std::string Several() {
+  std::string text = kPuzzle;
+  text[2] = '.';
+  text[6] = '.';
+  text[15] = '.';
+  text[16] = '.';
+  return text;
+}
+
+class SolvePathTest : public PuzzleEntryTest, public ::testing::WithParamInterface<SolvePath> {};
+
+TEST_P(SolvePathTest, EndsAsThePlayerAnswered) {
+  const SolvePath& c = GetParam();
+  MainWindow& w = Start();
+  Item("mnuEnterPuzzle")->trigger();
+  Enter(c.entry);
+  asked.clear();
+  answers = c.answers;
+  Solve();
+  EXPECT_EQ(Questions(), c.questions);
+  EXPECT_EQ(w.Model().gameInProgress, c.playable);
+  EXPECT_EQ(w.Model().solveMode, !c.playable);
+  if (c.playable) {
+    if (!c.solution.empty()) {
+      EXPECT_EQ(GridToString(w.Model().solution, kClassic), c.solution);
+    }
+  } else {
+    EXPECT_EQ(BoardText(), c.entry) << "the entry stays for the player to correct";
+    EXPECT_EQ(Givens(), 0) << "and is shown plain again";
+  }
+  EXPECT_FALSE(ui::BusyPointer());
+}
+
+std::vector<SolvePath> SolvePaths() {
+  std::string duplicate = kPuzzle;
+  duplicate[0] = '3';  // a second 3 in the top row
+  std::string deadCell = std::string(81, '.');
+  // Cell 0 sees 1..8 in its row and 9 in its column: no value is left for it.
+  deadCell.replace(1, 8, "12345678");
+  deadCell[9] = '9';
+  std::string eighteen = std::string(kSolution).substr(0, 18) + std::string(63, '.');
+  std::string nineteen = std::string(kSolution).substr(0, 19) + std::string(62, '.');
+  std::string none = kPuzzle;
+  none[39] = '5';  // breaks no rule where it stands, but the only solution has 3 there
+  const std::string several = Several();
+  return {
+      {"Declined", kPuzzle, {kIdNo}, {"Solution found - see if another one exists?", kPlayable},
+       true, kSolution},
+      {"Contradiction", duplicate, {}, {"This puzzle is not solvable!"}, false, ""},
+      {"DeadCell", deadCell, {}, {"This puzzle is not solvable!"}, false, ""},
+      {"TooFewDeclined", eighteen, {kIdNo}, {kTooFew}, false, ""},
+      {"NineteenGivensAskNothing", nineteen, {kIdNo},
+       {"Solution found - see if another one exists?", kPlayable}, true, ""},
+      {"NoSolution", none, {}, {"The puzzle has no solution!"}, false, ""},
+      {"Full", kSolution, {}, {"The solution is unique.", kPlayable}, true, kSolution},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SolvePathTest, ::testing::ValuesIn(SolvePaths()),
+                         [](const auto& path) { return std::string(path.param.name); });
+
+TEST_F(PuzzleEntryTest, SeveralSolutionsKeepTheSecondAndStillPlay) {
+  MainWindow& w = Start();
+  Item("mnuEnterPuzzle")->trigger();
+  Enter(Several());
+  asked.clear();
+  answers = {kIdYes};
+  Solve();
+  EXPECT_EQ(Questions(), (QStringList{"Solution found - see if another one exists?",
+                                      "More than one solution exists!", kPlayable}));
+  EXPECT_TRUE(w.Model().gameInProgress);
+  EXPECT_NE(GridToString(w.Model().solution, kClassic), kSolution)
+      << "of the two solutions, the one reported last is kept";
+}
+
+TEST_F(PuzzleEntryTest, ClearSolutionShowsTheEntryPlain) {
+  MainWindow& w = Start();
+  Item("mnuEnterPuzzle")->trigger();
+  Enter(std::string(kPuzzle).substr(0, 20) + std::string(61, '.'));
+  answers = {kIdNo};
+  Solve();  // too few givens: declined
+  Item("mnuClearSolution")->trigger();
+  EXPECT_EQ(Givens(), 0);
+  EXPECT_TRUE(w.Model().solveMode);
+}
+
+TEST_F(PuzzleEntryTest, ASolvedEntryEndsWithShowSolutionInRedWhereWrong) {
+  MainWindow& w = Start();
+  Item("mnuEnterPuzzle")->trigger();
+  Enter(kPuzzle);
+  answers = {kIdNo};
+  Solve();
+  answers = {kIdYes};
+  Button("cmdRestore")->click();
+  EXPECT_FALSE(w.Model().gameInProgress);
+  EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
+  EXPECT_EQ(w.Model().red.count(), 81u - 45) << "every cell the player had not filled";
+}
+
+}  // namespace
+}  // namespace cw
