@@ -21,7 +21,7 @@
 namespace cw {
 namespace {
 
-void Click(QDialog& dialog, const char* name) {
+void PressIn(QDialog& dialog, const char* name) {
   QWidget* child = dialog.findChild<QWidget*>(name);
   ASSERT_NE(child, nullptr) << name;
   if (auto* button = qobject_cast<QAbstractButton*>(child))
@@ -36,17 +36,12 @@ class OptionsTest : public WindowTest {
     Start();
     window->Course().NewGame(7);
   }
-  BoardView& Board() { return *window->Form().picPuzzle.get(); }
   QImage Picture() { return Board().grab().toImage(); }
   int FirstCell(bool given) const {
     const GameModel& model = window->Model();
     for (int t = 0; t < model.CellCount(); ++t)
       if (model.given[t] == given) return t;
     return -1;
-  }
-  // A pixel of the cell's background, away from its digit and border.
-  QColor Background(const QImage& picture, int t) {
-    return picture.pixelColor(Board().CellRect(t).topLeft() + QPoint(3, 3));
   }
   QColor BoxLine(const QImage& picture) {
     return picture.pixelColor(ui::ToPixels(Board().Geometry().lineAt[1]), 5);
@@ -60,11 +55,11 @@ TEST_F(OptionsTest, ApplyRecoloursExactlyTheGivenCellsAndTheBoxLinesAndCancelKee
   const QImage before = Picture();
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = 0x00FF00;
-    Click(dialog, "picGivenColour");
+    PressIn(dialog, "picGivenColour");
     dialogs.colour = 0x0000FF;
-    Click(dialog, "picGridColour");
-    Click(dialog, "cmdApply");
-    Click(dialog, "cmdCancel");
+    PressIn(dialog, "picGridColour");
+    PressIn(dialog, "cmdApply");
+    PressIn(dialog, "cmdCancel");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().GivenColour, 0x00FF00);
@@ -83,8 +78,8 @@ TEST_F(OptionsTest, ANewFontRedrawsTheCellDigits) {
   const QImage before = Picture().copy(cell);
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.font = "DejaVu Serif";
-    Click(dialog, "lblNumberFont");
-    Click(dialog, "cmdOK");
+    PressIn(dialog, "lblNumberFont");
+    PressIn(dialog, "cmdOK");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().NumberFont, "DejaVu Serif");
@@ -97,14 +92,14 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
   custom.NumberFollowsMouse = false;
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = 0x00FF00;
-    Click(dialog, "picGivenColour");
-    Click(dialog, "chkFollow");
-    Click(dialog, "cmdOK");
+    PressIn(dialog, "picGivenColour");
+    PressIn(dialog, "chkFollow");
+    PressIn(dialog, "cmdOK");
   });
   window->Commands().Run(Command::kOptions);
   WhenShown<OptionsDialog>([](OptionsDialog& dialog) {
-    Click(dialog, "cmdRestore");
-    Click(dialog, "cmdCancel");
+    PressIn(dialog, "cmdRestore");
+    PressIn(dialog, "cmdCancel");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().GivenColour, custom.GivenColour);
@@ -114,13 +109,13 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
 TEST_F(OptionsTest, TheChosenOptionsAreThereAfterARestart) {
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = kWhite;
-    Click(dialog, "picGivenColour");
+    PressIn(dialog, "picGivenColour");
     dialogs.colour = 0x808080;
-    Click(dialog, "picGridColour");
+    PressIn(dialog, "picGridColour");
     dialogs.font = "DejaVu Sans Mono";
-    Click(dialog, "lblNumberFont");
-    Click(dialog, "chkFollow");
-    Click(dialog, "cmdOK");
+    PressIn(dialog, "lblNumberFont");
+    PressIn(dialog, "chkFollow");
+    PressIn(dialog, "cmdOK");
   });
   window->Commands().Run(Command::kOptions);
   answers = {kIdYes};
