@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "display/fonts.h"
 #include "flow/main_window.h"
 #include "ui/app_info.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
                                           .arg(cw::ui::AppInfo::Major)
                                           .arg(cw::ui::AppInfo::Minor)
                                           .arg(cw::ui::AppInfo::Revision));
+
+  cw::LoadBoardFonts();
 
   // Everything after the program's name is one file name.
   QStringList arguments = QApplication::arguments();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/new_game_bench.h"
+#include "bench/pointer_move_bench.h"
 #include "bench/timings.h"
 #include "display/screen.h"
 #include "flow/main_window.h"
@@ -33,9 +34,11 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
   QApplication app(argc, argv);
 
-  // Switching the type of a game in progress asks first; nothing else may ask anything.
+  // Switching the type of a game in progress asks first, and so does auto pencil; nothing else
+  // may ask anything.
   cw::ui::SetMessageResponder([](const cw::ui::MessagePrompt& prompt) {
-    if (prompt.text.startsWith("Abandon current game")) return cw::kIdYes;
+    if (prompt.text.startsWith("Abandon current game") || prompt.text.startsWith("Turning auto"))
+      return cw::kIdYes;
     std::cerr << "cellwright_window_bench: unexpected message: " << prompt.text.toStdString()
               << '\n';
     std::abort();
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
     auto window = std::make_unique<cw::MainWindow>();
     window->Load(QString());
     cw::bench::RegisterNewGameBenchmarks(*window);
+    cw::bench::RegisterPointerMoveBenchmark(*window);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
   }

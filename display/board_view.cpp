@@ -23,9 +23,10 @@ QRect Pixels(const TwipsRect& r) {
 }  // namespace
 
 BoardView::BoardView(const DisplaySettings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings), pausePicture_(Picture("pause.png")) {
+    : QWidget(parent), settings_(settings), pausePicture_(Picture("pause.png")), follow_(*this) {
   setObjectName("picPuzzle");
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
   Layout(kClassic);
 }
 
@@ -198,30 +199,71 @@ void BoardView::PaintCover(QPainter& painter) const {
   painter.drawPixmap(centre, pausePicture_);
 }
 
-void BoardView::mousePressEvent(QMouseEvent* event) {
-  if (pauseCover_) return;
-  const QPoint at = event->position().toPoint();
+int BoardView::MarkAt(QPoint at) const {
   const int n = geometry_.n;
   // Marks lie above the cells; of two cells sharing a pixel, the earlier one is on top.
   for (int t = 0; t < n * n; ++t) {
     if (!CellRect(t).adjusted(-1, -1, 1, 1).contains(at)) continue;
     for (int d = 1; d <= n; ++d) {
       const int k = n * t + d - 1;
-      if (MarkShown(k) && MarkRect(k).contains(at)) {
-        emit MarkPressed(k, event->button());
-        return;
-      }
+      if (MarkShown(k) && MarkRect(k).contains(at)) return k;
     }
+  }
+  return -1;
+}
+
+int BoardView::CellAt(QPoint at) const {
+  const int n = geometry_.n;
+  for (int t = 0; t < n * n; ++t)
+    if (CellRect(t).contains(at)) return t;
+  return -1;
+}
+
+bool BoardView::OnBoxLine(QPoint at) const {
+  for (int i = 0; i <= geometry_.b; ++i) {
+    if (BoxLine(i, Qt::Vertical).contains(at) || BoxLine(i, Qt::Horizontal).contains(at))
+      return true;
+  }
+  return false;
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  if (pauseCover_) return;
+  const QPoint at = event->position().toPoint();
+  if (const int k = MarkAt(at); k >= 0) {
+    emit MarkPressed(k, event->button());
+    return;
   }
   // The box lines lie above the cells: a press on one reaches no cell.
-  for (int i = 0; i <= geometry_.b; ++i)
-    if (BoxLine(i, Qt::Vertical).contains(at) || BoxLine(i, Qt::Horizontal).contains(at)) return;
-  for (int t = 0; t < n * n; ++t) {
-    if (CellRect(t).contains(at)) {
-      emit CellPressed(t, event->button());
-      return;
-    }
+  if (OnBoxLine(at)) return;
+  if (const int t = CellAt(at); t >= 0) emit CellPressed(t, event->button());
+}
+
+void BoardView::SetSelectedDigit(std::function<int()> selectedDigit) {
+  selectedDigit_ = std::move(selectedDigit);
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (pauseCover_ || OnBoxLine(at)) {
+    follow_.MoveCorner(at);
+    return;
   }
+  const bool shown = settings_.NumberFollowsMouse;
+  if (const int k = MarkAt(at); k >= 0) {
+    follow_.Follow(at, QString::fromStdString(ValueText(k % geometry_.n + 1, geometry_.gameType)),
+                   shown);
+    return;
+  }
+  if (CellAt(at) < 0) return;
+  const int digit = selectedDigit_ ? selectedDigit_() : 0;
+  const std::string text = digit < 1 ? std::string() : ValueText(digit, geometry_.gameType);
+  follow_.Follow(at, QString::fromStdString(text), shown);
+}
+
+// Over the rest of the print panel the digit hides at once.
+void BoardView::leaveEvent(QEvent* /*event*/) {
+  follow_.Hide();
 }
 
 }  // namespace cw

@@ -9,10 +9,12 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "display/board_geometry.h"
 #include "display/display_settings.h"
+#include "display/follow_mouse.h"
 #include "play/game_model.h"
 
 namespace cw {
@@ -51,6 +53,11 @@ class BoardView : public QWidget {
   QFont DigitFont() const;
   QFont MarkFont() const;
 
+  // The digit a click places (1..N; below 1 for the eraser), shown by the digit that follows
+  // the pointer.
+  void SetSelectedDigit(std::function<int()> selectedDigit);
+  const FollowMouse& Follower() const { return follow_; }
+
  signals:
   // A mouse button pressed on cell t, or on the visible candidate mark k.
   void CellPressed(int t, Qt::MouseButton button);
@@ -59,6 +66,8 @@ class BoardView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   // What one cell looks like; the board repaints a cell when this changes.
@@ -71,6 +80,10 @@ class BoardView : public QWidget {
   CellLook LookOf(int t) const;
   // Pixels of box line i (0..b), down the board (vertical) or across it.
   QRect BoxLine(int i, Qt::Orientation orientation) const;
+  // What lies under a pixel: a visible candidate mark, else a cell, else nothing (-1).
+  int MarkAt(QPoint at) const;
+  int CellAt(QPoint at) const;
+  bool OnBoxLine(QPoint at) const;
   void PaintCell(QPainter& painter, int t, const CellLook& look) const;
   void PaintCover(QPainter& painter) const;
   void Touch(const QRect& pixels);
@@ -84,6 +97,8 @@ class BoardView : public QWidget {
   QPixmap pausePicture_;
   std::array<CellLook, kMaxCells> painted_{};
   QRect pending_;  // the part a repaint has been asked for since the last paint
+  FollowMouse follow_;
+  std::function<int()> selectedDigit_;
 };
 
 }  // namespace cw

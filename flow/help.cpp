@@ -3,9 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "cellwright/install_dirs.h"
+#include "display/help_window.h"
 #include "ui/runtime.h"
+
+// The resources live in a static library, so they are registered by hand.
+static void RegisterHelpPage() {
+  Q_INIT_RESOURCE(help);
+}
 
 namespace cw {
 
@@ -27,8 +34,21 @@ QString HelpFileToOpen(const QString& helpFile) {
   return HelpFilePath(helpFile);
 }
 
-void ShowHelp(const QString& helpFile) {
-  ui::OpenWithDefaultHandler(HelpFileToOpen(helpFile));
+void ShowHelp(const QString& helpFile, QWidget& owner) {
+  const QString file = HelpFileToOpen(helpFile);
+  const QFileInfo info(file);
+  const QString page = info.path() + "/" + info.completeBaseName() + ".html";
+  for (const QString& candidate : {file, page}) {
+    if (QFileInfo::exists(candidate) && ui::HasDefaultHandler(candidate) &&
+        ui::OpenWithDefaultHandler(candidate))
+      return;
+  }
+  // The page built into the program stands in for a missing file.
+  static const bool registered = (RegisterHelpPage(), true);
+  (void)registered;
+  const QUrl source = QFileInfo::exists(page) ? QUrl::fromLocalFile(page)
+                                              : QUrl(QStringLiteral("qrc:/help/Sudoku.html"));
+  (new HelpWindow(source, &owner))->show();
 }
 
 }  // namespace cw

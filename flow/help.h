@@ -1,19 +1,24 @@
-// The Instructions command: the help file beside the program, opened with the platform's
-// viewer for it.
+// The Instructions command: the compiled help file beside the program where the platform has a
+// viewer for it, else the same help as a web page in the browser, else in the program's own
+// help window.
 #pragma once
 
 #include <QString>
 
+class QWidget;
+
 namespace cw {
 
 inline const QString kHelpFileName = QStringLiteral("Sudoku.chm");
+// The same help as a web page.
+inline const QString kHelpPageName = QStringLiteral("Sudoku.html");
 
 // The help file's full path: the program's folder and the file name.
 QString HelpFilePath(const QString& helpFile);
 // The file Instructions opens: the help file, or where it is missing the page of the same name
 // ending in ".html" that the program ships for systems without a compiled-help viewer.
 QString HelpFileToOpen(const QString& helpFile);
-// Opens the help file; a missing file or viewer is not reported.
-void ShowHelp(const QString& helpFile);
+// Opens the help for the player, over owner when the program shows it itself.
+void ShowHelp(const QString& helpFile, QWidget& owner);
 
 }  // namespace cw

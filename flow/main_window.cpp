@@ -9,14 +9,19 @@
 
 #include "display/main_form.h"
 #include "display/pictures.h"
+#include "flow/about_command.h"
 #include "flow/best_times_keeper.h"
 #include "flow/board_input.h"
 #include "flow/captions.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "flow/help.h"
+#include "flow/image_command.h"
+#include "flow/options_command.h"
+#include "flow/print_command.h"
 #include "flow/puzzle_entry.h"
 #include "flow/saved_games.h"
+#include "flow/select_game_command.h"
 #include "flow/settings_keeper.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
@@ -37,7 +42,7 @@ MainWindow::MainWindow(QWidget* parent)
       settings_(*this),
       helpFile_(kHelpFileName) {
   setObjectName("frmSuDoku");
-  setWindowIcon(QIcon(Picture("logo.png")));
+  setWindowIcon(QIcon(ProgramIcon(256)));
   setCentralWidget(form_);
   // The layout decides the size; the player cannot resize the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -49,7 +54,13 @@ MainWindow::MainWindow(QWidget* parent)
     bestTimes_->Show(game_);
   });
   commands_->On(Command::kBestTimes, [this] { bestTimes_->Show(game_); });
-  commands_->On(Command::kInstructions, [this] { ShowHelp(helpFile_); });
+  commands_->On(Command::kInstructions, [this] { ShowHelp(helpFile_, *this); });
+  new OptionsCommand(*commands_, display_, *form_->picPuzzle.get(), *this);
+  new SelectGameCommand(*commands_, *course_, *this);
+  new PrintCommand(*commands_, *form_->picPrint.get(), *this);
+  new ImageCommand(*commands_, *form_->picPrint.get(), *form_->picHidden2.get(), *this);
+  new AboutCommand(*commands_, *this);
+  form_->picPuzzle->SetSelectedDigit([this] { return input_->SelectedDigit(); });
   commands_->On(Command::kExit, [this] { close(); });
   qApp->installEventFilter(this);
 }

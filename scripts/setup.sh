@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core clang-format poppler-utils)
+          fonts-dejavu-core clang-format poppler-utils fp-utils fonts-wine qt6-svg-dev)
 packages+=("$@")
 
 missing=()

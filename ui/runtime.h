@@ -24,5 +24,7 @@ void SetClock(std::function<QDateTime()> clock);
 // Opens a file or an address ("https://...") with the platform's default handler. False when
 // no handler could be started.
 bool OpenWithDefaultHandler(const QString& pathOrAddress);
+// Whether the platform names a default program for files of this kind (by their content type).
+bool HasDefaultHandler(const QString& path);
 
 }  // namespace cw::ui

@@ -1,0 +1,47 @@
+// The Options dialog frmOptions: the colour of the box lines and of the given cells, the font of
+// the cell digits and whether the chosen digit follows the pointer. It edits a copy of the
+// settings and hands the copy over on Apply and OK; Cancel keeps what an earlier Apply did.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "display/display_settings.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+
+namespace cw {
+
+class OptionsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  using ApplyFunction = std::function<void(const DisplaySettings&)>;
+
+  OptionsDialog(const DisplaySettings& current, ApplyFunction apply, QWidget* parent = nullptr);
+
+  // The settings as the dialog shows them now.
+  DisplaySettings Edited() const;
+
+ protected:
+  // The swatches and the font name open the platform's colour and font dialogs when clicked.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Show(const DisplaySettings& settings);
+  void PickColour(QFrame* swatch, int32_t& colour);
+  void PickFont();
+  static void Paint(QFrame* swatch, int32_t colour);
+
+  ApplyFunction apply_;
+  int32_t gridColour_ = kBlack;
+  int32_t givenColour_ = kDefaultGivenColour;
+  QFrame* picGridColour_;
+  QFrame* picGivenColour_;
+  QLabel* lblNumberFont_;
+  QCheckBox* chkFollow_;
+};
+
+}  // namespace cw

@@ -1,0 +1,39 @@
+// The Save as Image command: the print panel as the window shows it, scaled into a canvas of
+// the Classic panel's size and written as a Windows bitmap, or as PNG when the name ends in
+// ".png". The name is used as chosen; no extension is added.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QImage;
+class QWidget;
+
+namespace cw {
+
+class CommandTable;
+
+// The save dialog's choice of formats.
+inline const QString kImageFilter = QStringLiteral("Bitmap File (*.bmp);;PNG image (*.png)");
+
+// Writes image to fileName, replacing any file there only once the whole picture is written.
+// The reason it failed, or empty.
+QString WriteImage(const QImage& image, const QString& fileName);
+
+class ImageCommand : public QObject {
+  Q_OBJECT
+
+ public:
+  // panel, canvas and window must outlive the command. The canvas keeps the size it was
+  // given at start-up.
+  ImageCommand(CommandTable& commands, QWidget& panel, const QWidget& canvas, QWidget& window);
+
+  void Run();
+
+ private:
+  QWidget& panel_;
+  const QWidget& canvas_;
+  QWidget& window_;
+};
+
+}  // namespace cw

@@ -1,0 +1,45 @@
+#include "flow/print_command.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QWidget>
+
+#include "display/panel_picture.h"
+#include "flow/command_table.h"
+#include "ui/common_dialog.h"
+#include "ui/message_box.h"
+
+namespace cw {
+
+PrintCommand::PrintCommand(CommandTable& commands, QWidget& panel, QWidget& window)
+    : QObject(&window), panel_(panel), window_(window) {
+  commands.On(Command::kPrint, [this] { Run(); });
+}
+
+void PrintCommand::Run() {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!ui::Dialogs().ChoosePrinter(&window_, printer)) return;
+  const QString failure = PrintPanel(printer);
+  if (!failure.isEmpty()) ui::CentredMsgBox("Error printing: " + failure, kMbOk, &window_);
+}
+
+QString PrintCommand::PrintPanel(QPrinter& printer) {
+  // Captured before the printer starts, while the window still shows what the player sees.
+  const QImage picture = PanelPixels(panel_);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    return printer.outputFileName().isEmpty()
+               ? QStringLiteral("The printer could not be started.")
+               : QStringLiteral("Cannot write the file %1.").arg(printer.outputFileName());
+  }
+  // Natural size: as many inches on paper as on a screen of the panel's resolution.
+  const double scale = static_cast<double>(printer.resolution()) / panel_.logicalDpiX();
+  const QSizeF size = QSizeF(picture.size()) * scale;
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  painter.drawImage(CentredRect(size, page.size()), picture);
+  if (!painter.end() || printer.printerState() == QPrinter::Error)
+    return QStringLiteral("The page could not be sent to the printer.");
+  return {};
+}
+
+}  // namespace cw

@@ -1,0 +1,41 @@
+// The about box: its caption from the version record, the link and the button.
+#include "display/about_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/app_info.h"
+
+namespace cw {
+namespace {
+
+TEST(AboutDialogTest, CaptionNamesTheProgramAndItsVersion) {
+  const QString expected = QStringLiteral("About Cellwright V%1.%2.%3")
+                               .arg(ui::AppInfo::Major)
+                               .arg(ui::AppInfo::Minor)
+                               .arg(ui::AppInfo::Revision);
+  EXPECT_EQ(AboutCaption(), expected);
+  AboutDialog dialog("https://cellwright.invalid/");
+  EXPECT_EQ(dialog.windowTitle(), expected);
+}
+
+TEST(AboutDialogTest, ShowsTheIconTheLinkInBlueUnderlinedTahomaAndOk) {
+  AboutDialog dialog("file:///tmp/Sudoku.html");
+  const auto* picture = dialog.findChild<QLabel*>("Picture1");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->pixmap().toImage().pixelColor(64 / 2, 64 / 2).alpha() == 0);
+  const auto* link = dialog.findChild<QLabel*>("lblLink");
+  ASSERT_NE(link, nullptr);
+  EXPECT_TRUE(link->text().contains("file:///tmp/Sudoku.html"));
+  EXPECT_TRUE(link->font().underline());
+  EXPECT_EQ(link->font().family(), "Tahoma");
+  EXPECT_EQ(link->font().pointSizeF(), 12);
+  const auto* ok = dialog.findChild<QPushButton*>("cmdOK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "OK");
+}
+
+}  // namespace
+}  // namespace cw

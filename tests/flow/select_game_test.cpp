@@ -1,0 +1,68 @@
+// The Select Game command in the window: OK makes the game at once, Cancel makes none.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "display/main_form.h"
+#include "display/select_game_dialog.h"
+#include "flow/command_table.h"
+#include "flow/game_course.h"
+#include "tests/flow/modal.h"
+#include "tests/flow/window_fixture.h"
+
+namespace cw {
+namespace {
+
+class SelectGameTest : public WindowTest {
+ protected:
+  SelectGameTest() { Start(); }
+  // Runs Select Game, types keys and leaves with the named button.
+  void Select(const char* keys, const char* button) {
+    WhenShown<SelectGameDialog>([keys, button](SelectGameDialog& dialog) {
+      QTest::keyClicks(dialog.findChild<QLineEdit*>("txtGameNumber"), keys);
+      dialog.findChild<QPushButton*>(button)->click();
+    });
+    window->Commands().Run(Command::kSelectGame);
+  }
+};
+
+TEST_F(SelectGameTest, OkStartsTheTypedGameAtOnceWithoutAskingEvenDuringAGame) {
+  Select("007", "cmdOK");
+  EXPECT_EQ(window->Model().gameNumber, 7);
+  EXPECT_TRUE(window->Model().gameInProgress);
+  const GameModel seven = window->Model();
+  window->Course().NewGame(12);
+  Select("7", "cmdOK");
+  EXPECT_EQ(window->Model().puzzle, seven.puzzle);
+  EXPECT_TRUE(asked.empty()) << Questions().join(" | ").toStdString();
+}
+
+TEST_F(SelectGameTest, CancelStartsNothingAndLeavesTheGameAndItsLabel) {
+  Select("9999999", "cmdOK");
+  const GameModel before = window->Model();
+  const QString label = window->Form().lblGameNumber.Caption();
+  EXPECT_TRUE(label.contains("9999999")) << label.toStdString();
+  Select("123", "cmdCancel");
+  EXPECT_EQ(window->Model().gameNumber, 9999999);
+  EXPECT_EQ(window->Model().board, before.board);
+  EXPECT_EQ(window->Form().lblGameNumber.Caption(), label);
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SelectGameTest, OpensCentredOverTheWindow) {
+  // The window takes its laid-out size once its events have run.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QCoreApplication::processEvents();
+  QPoint offset;
+  WhenShown<SelectGameDialog>([this, &offset](SelectGameDialog& dialog) {
+    offset = dialog.frameGeometry().center() - window->frameGeometry().center();
+    dialog.findChild<QPushButton*>("cmdCancel")->click();
+  });
+  window->Commands().Run(Command::kSelectGame);
+  EXPECT_LE(offset.manhattanLength(), 2);
+}
+
+}  // namespace
+}  // namespace cw
