@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <functional>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "flow/board_input.h"
 #include "flow/game_course.h"
 #include "flow/main_window.h"

@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "flow/command_table.h"
 #include "play/digit_input.h"
 #include "ui/message_box.h"
@@ -10,7 +10,7 @@
 
 namespace cw {
 
-BoardInput::BoardInput(Game& game, MainForm& form, CommandTable& commands, QWidget& owner)
+BoardInput::BoardInput(Game& game, ClientArea& form, CommandTable& commands, QWidget& owner)
     : QObject(&owner), game_(game), form_(form), commands_(commands), owner_(owner) {
   connect(form.tbrDigits.get(), &DigitToolbar::ButtonClick, this,
           [this](int index) { ToolbarClick(index); });

@@ -12,14 +12,14 @@ class QWidget;
 
 namespace cw {
 
-class MainForm;
+class ClientArea;
 
 class BoardInput : public QObject {
   Q_OBJECT
 
  public:
   // Everything passed in must outlive the input.
-  BoardInput(Game& game, MainForm& form, CommandTable& commands, QWidget& owner);
+  BoardInput(Game& game, ClientArea& form, CommandTable& commands, QWidget& owner);
 
   // The value a board click places: 1..N, or -1 for the eraser.
   int SelectedDigit() const { return selectedDigit_; }
@@ -51,7 +51,7 @@ class BoardInput : public QObject {
   void ShowPracticeOption(Command command, bool on);
 
   Game& game_;
-  MainForm& form_;
+  ClientArea& form_;
   CommandTable& commands_;
   QWidget& owner_;
   int selectedDigit_ = 0;

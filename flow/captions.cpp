@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "play/best_times.h"
 #include "ui/app_info.h"
 

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace cw {
 
-class MainForm;
+class ClientArea;
 
 // "Cellwright V2.1.0", with " SOLVE MODE" while a puzzle is entered.
 QString StateTitle(const GameModel& model);
@@ -23,7 +23,7 @@ QString GameLabel(const GameModel& model);
 class Captions {
  public:
   // window and form must outlive the captions.
-  Captions(QWidget& window, MainForm& form) : window_(window), form_(form) {}
+  Captions(QWidget& window, ClientArea& form) : window_(window), form_(form) {}
 
   // The title for the state and the caption of the Show Solution button.
   void ShowCaption(const GameModel& model);
@@ -35,7 +35,7 @@ class Captions {
 
  private:
   QWidget& window_;
-  MainForm& form_;
+  ClientArea& form_;
 };
 
 }  // namespace cw

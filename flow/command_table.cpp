@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 
 namespace cw {
 
-CommandTable::CommandTable(const Menus& menus, MainForm& form, QObject* parent)
+CommandTable::CommandTable(const Menus& menus, ClientArea& form, QObject* parent)
     : QObject(parent), menus_(menus) {
   const std::pair<Command, QAction*> items[] = {
       {Command::kNewGame, menus.mnuNewGame},

@@ -15,7 +15,7 @@ class QAction;
 
 namespace cw {
 
-class MainForm;
+class ClientArea;
 
 enum class Command {
   kNewGame,
@@ -52,7 +52,7 @@ class CommandTable : public QObject {
 
  public:
   // menus and form must outlive the table.
-  CommandTable(const Menus& menus, MainForm& form, QObject* parent = nullptr);
+  CommandTable(const Menus& menus, ClientArea& form, QObject* parent = nullptr);
 
   // Runs handler whenever one of the command's items or buttons is used, after the handlers
   // registered before it. A check mark is put back as it was first: the handler decides what it

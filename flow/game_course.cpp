@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "engine/games.h"
 #include "flow/captions.h"
 #include "flow/command_table.h"
@@ -14,7 +14,7 @@
 
 namespace cw {
 
-GameCourse::GameCourse(Game& game, MainForm& form, CommandTable& commands, Captions& captions,
+GameCourse::GameCourse(Game& game, ClientArea& form, CommandTable& commands, Captions& captions,
                        QWidget& window)
     : QObject(&window),
       game_(game),

@@ -17,7 +17,7 @@ namespace cw {
 
 class Captions;
 class CommandTable;
-class MainForm;
+class ClientArea;
 namespace ui {
 class Timer;
 }
@@ -27,7 +27,7 @@ class GameCourse : public QObject, public EngineHost {
 
  public:
   // Everything passed in must outlive the course.
-  GameCourse(Game& game, MainForm& form, CommandTable& commands, Captions& captions,
+  GameCourse(Game& game, ClientArea& form, CommandTable& commands, Captions& captions,
              QWidget& window);
 
   // The level the next game is made at, 0..4.
@@ -96,7 +96,7 @@ class GameCourse : public QObject, public EngineHost {
   bool Ask(const char* question);
 
   Game& game_;
-  MainForm& form_;
+  ClientArea& form_;
   CommandTable& commands_;
   Captions& captions_;
   QWidget& window_;

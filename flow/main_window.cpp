@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "display/pictures.h"
 #include "flow/about_command.h"
 #include "flow/best_times_keeper.h"
@@ -30,7 +30,7 @@ namespace cw {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      form_(new MainForm(display_, this)),
+      form_(new ClientArea(display_, this)),
       menus_(BuildMenus(*menuBar())),
       commands_(std::make_unique<CommandTable>(menus_, *form_)),
       captions_(std::make_unique<Captions>(*this, *form_)),

@@ -19,7 +19,7 @@ class BoardInput;
 class Captions;
 class CommandTable;
 class GameCourse;
-class MainForm;
+class ClientArea;
 class PuzzleEntry;
 class SavedGames;
 
@@ -37,7 +37,7 @@ class MainWindow : public QMainWindow {
   // The game on the board.
   const GameModel& Model() const { return game_.Model(); }
   const DisplaySettings& Display() const { return display_; }
-  MainForm& Form() { return *form_; }
+  ClientArea& Form() { return *form_; }
   CommandTable& Commands() { return *commands_; }
   GameCourse& Course() { return *course_; }
   BoardInput& Input() { return *input_; }
@@ -53,7 +53,7 @@ class MainWindow : public QMainWindow {
  private:
   Game game_;
   DisplaySettings display_;
-  MainForm* form_;
+  ClientArea* form_;
   Menus menus_;
   std::unique_ptr<CommandTable> commands_;
   std::unique_ptr<Captions> captions_;

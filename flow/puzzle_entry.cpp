@@ -1,6 +1,6 @@
 #include "flow/puzzle_entry.h"
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "engine/solution_counter.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
@@ -10,7 +10,7 @@
 
 namespace cw {
 
-PuzzleEntry::PuzzleEntry(Game& game, GameCourse& course, MainForm& form, CommandTable& commands,
+PuzzleEntry::PuzzleEntry(Game& game, GameCourse& course, ClientArea& form, CommandTable& commands,
                          QWidget& owner)
     : QObject(&owner), game_(game), course_(course), form_(form), owner_(owner) {
   commands.On(Command::kEnterPuzzle, [this] { EnterPuzzleCommand(); });

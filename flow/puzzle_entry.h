@@ -13,14 +13,14 @@ namespace cw {
 
 class CommandTable;
 class GameCourse;
-class MainForm;
+class ClientArea;
 
 class PuzzleEntry : public QObject {
   Q_OBJECT
 
  public:
   // Everything passed in must outlive the entry.
-  PuzzleEntry(Game& game, GameCourse& course, MainForm& form, CommandTable& commands,
+  PuzzleEntry(Game& game, GameCourse& course, ClientArea& form, CommandTable& commands,
               QWidget& owner);
 
   void EnterPuzzleCommand();
@@ -40,7 +40,7 @@ class PuzzleEntry : public QObject {
 
   Game& game_;
   GameCourse& course_;
-  MainForm& form_;
+  ClientArea& form_;
   QWidget& owner_;
 };
 

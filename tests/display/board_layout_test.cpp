@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "display/screen.h"
 #include "ui/twips.h"
 
@@ -24,7 +24,7 @@ class LayoutTest : public ::testing::Test {
   const BoardGeometry& Geometry() const { return View().Geometry(); }
 
   DisplaySettings settings;
-  MainForm form{settings};
+  ClientArea form{settings};
 };
 
 struct SizeCase {

@@ -43,7 +43,7 @@ class CourseTest : public ::testing::Test {
   Game game;
   DisplaySettings display;
   QMainWindow window;
-  MainForm form{display};
+  ClientArea form{display};
   Menus menus = BuildMenus(*window.menuBar());
   CommandTable commands{menus, form};
   Captions captions{window, form};

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "display/options_dialog.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"

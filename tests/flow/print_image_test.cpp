@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "display/panel_picture.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <functional>
 
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "file_faults.h"
 #include "flow/board_input.h"
 #include "flow/command_table.h"

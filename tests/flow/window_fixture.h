@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "display/board_view.h"
-#include "display/main_form.h"
+#include "display/client_area.h"
 #include "display/screen.h"
 #include "flow/best_times_keeper.h"
 #include "flow/board_input.h"

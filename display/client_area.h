@@ -19,12 +19,12 @@
 
 namespace cw {
 
-class MainForm : public QWidget {
+class ClientArea : public QWidget {
   Q_OBJECT
 
  public:
   // settings must outlive the form.
-  explicit MainForm(const DisplaySettings& settings, QWidget* parent = nullptr);
+  explicit ClientArea(const DisplaySettings& settings, QWidget* parent = nullptr);
 
   // Builds the board for the puzzle type and lays out the window around it.
   void LayoutBoard(int gameType);

@@ -1,4 +1,4 @@
-#include "display/main_form.h"
+#include "display/client_area.h"
 
 #include "display/pictures.h"
 #include "ui/twips.h"
@@ -15,7 +15,7 @@ int Twips(int pixels) {
 
 }  // namespace
 
-MainForm::MainForm(const DisplaySettings& settings, QWidget* parent)
+ClientArea::ClientArea(const DisplaySettings& settings, QWidget* parent)
     : QWidget(parent),
       picPrint(new ui::PictureBox(this)),
       picTop(new ui::PictureBox(picPrint.get())),
@@ -34,7 +34,7 @@ MainForm::MainForm(const DisplaySettings& settings, QWidget* parent)
   SetUpButtons();
 }
 
-void MainForm::SetUpPanel() {
+void ClientArea::SetUpPanel() {
   picPrint.Move(45, 45, 0, 0);
   picPrint->SetBackColor(kWhite);
 
@@ -66,7 +66,7 @@ void MainForm::SetUpPanel() {
   lblGameNumber.SetAutoSize(true);
 }
 
-void MainForm::SetUpSolveFrame() {
+void ClientArea::SetUpSolveFrame() {
   fraSolve.Move(0, 1065, 0, 0);
   tbrDigits.Move(105, 240, 1440, 0);
   txtHelp->setReadOnly(true);
@@ -83,7 +83,7 @@ void MainForm::SetUpSolveFrame() {
   txtHelp.Move(90, 0, 0, 2160);
 }
 
-void MainForm::SetUpButtons() {
+void ClientArea::SetUpButtons() {
   cmdStart->setObjectName("cmdStart");
   cmdPause->setObjectName("cmdPause");
   cmdRestore->setObjectName("cmdRestore");
@@ -96,7 +96,7 @@ void MainForm::SetUpButtons() {
   cmdRestore->setEnabled(false);
 }
 
-void MainForm::LayoutBoard(int gameType) {
+void ClientArea::LayoutBoard(int gameType) {
   picPuzzle->Layout(gameType);
   const BoardGeometry& board = picPuzzle->Geometry();
   const TwipsRect last = board.Cell(board.n * board.n - 1);
@@ -137,14 +137,14 @@ void MainForm::LayoutBoard(int gameType) {
   setFixedSize(ui::PixelRect(0, 0, clientWidth_, clientHeight_).size());
 }
 
-void MainForm::LayoutToolbar() {
+void ClientArea::LayoutToolbar() {
   const bool super = picPuzzle->Geometry().gameType == kSuper;
   tbrDigits.SetWidth(super ? 1905 : 1440);
   for (int index : {1, 11, 12, 13, 14, 15, 16}) tbrDigits->SetButtonVisible(index, super);
   RefreshToolbar();
 }
 
-void MainForm::RefreshToolbar() {
+void ClientArea::RefreshToolbar() {
   tbrDigits.SetHeight(tbrDigits->Arrange(tbrDigits.Width()));
 }
 
