@@ -10,8 +10,8 @@
 #endif
 
 #include "engine/engine.h"
-#include "engine/unit_tables.h"
 #include "engine/shuffle_pick.h"
+#include "engine/unit_tables.h"
 
 namespace cw {
 
