@@ -112,8 +112,14 @@ QRect BoardView::MarkRect(int k) const {
   const auto [left, top] = geometry_.MarkOrigin(k / n, d);
   const QFontMetrics metrics(MarkFont());
   const QString text = QString::fromStdString(ValueText(d, geometry_.gameType));
-  return ui::PixelRect(left, top, ui::ToTwips(metrics.horizontalAdvance(text) + 2),
-                       ui::ToTwips(metrics.height()));
+  QRect mark = ui::PixelRect(left, top, ui::ToTwips(metrics.horizontalAdvance(text) + 2),
+                             ui::ToTwips(metrics.height()));
+  // Small Super cells leave the last column and the first row of marks on the cell's border:
+  // such a mark moves just inside it, so no mark ever touches a border line.
+  const QRect inside = CellRect(k / n).adjusted(1, 1, -1, -1);
+  if (mark.right() > inside.right()) mark.moveRight(inside.right());
+  if (mark.top() < inside.top()) mark.moveTop(inside.top());
+  return mark;
 }
 
 QString BoardView::CellText(int t) const {

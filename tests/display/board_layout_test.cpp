@@ -102,16 +102,20 @@ TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
   }
 }
 
-TEST_F(LayoutTest, EveryMarkLiesInItsCell) {
-  for (int gameType : {kSuper, kClassic}) {
-    Layout(gameType);
-    const int n = Geometry().n;
-    for (int k = 0; k < n * n * n; ++k) {
-      const QRect cell = View().CellRect(k / n);
-      ASSERT_TRUE(cell.contains(View().MarkRect(k).topLeft())) << gameType << " mark " << k;
-      // A mark may reach one pixel beyond its cell, which the cell's repaint covers.
-      ASSERT_TRUE(cell.adjusted(-1, -1, 1, 1).contains(View().MarkRect(k)))
-          << gameType << " mark " << k;
+// Inside the border lines, on large and small screens alike: no mark touches the border on its
+// left, right or top (its box's foot is the font's descent, below every symbol's ink).
+TEST_F(LayoutTest, EveryMarkLiesInsideItsCell) {
+  for (int screen : {1024, 600}) {
+    for (int gameType : {kSuper, kClassic}) {
+      Layout(gameType, screen);
+      const int n = Geometry().n;
+      for (int k = 0; k < n * n * n; ++k) {
+        const QRect inside = View().CellRect(k / n).adjusted(1, 1, -1, -1);
+        const QRect mark = View().MarkRect(k);
+        ASSERT_TRUE(mark.left() >= inside.left() && mark.right() <= inside.right() &&
+                    mark.top() >= inside.top() && mark.bottom() <= inside.bottom() + 3)
+            << gameType << " mark " << k << " at screen height " << screen;
+      }
     }
   }
 }
