@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{17, kSuper, 16, kEraserDigit},
                       ButtonCase{kUndoButton, kClassic, 5, 5},
                       ButtonCase{kRedoButton, kSuper, 12, 12}, ButtonCase{0, kSuper, 3, 3},
-                      ButtonCase{20, kClassic, 3, 3}));
+                      ButtonCase{20, kClassic, 3, 3}),
+    [](const auto& param) {
+      const ButtonCase& c = param.param;
+      return std::string(c.gameType == kClassic ? "Classic" : "Super") + "Button" +
+             std::to_string(c.index) + "From" +
+             (c.before < 0 ? std::string("Eraser") : std::to_string(c.before));
+    });
 
 struct KeyCase {
   char key;
@@ -59,7 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{'a', kSuper, 11, 11}, KeyCase{'F', kSuper, 16, 16}, KeyCase{'f', kSuper, 16, 16},
         KeyCase{'G', kSuper, std::nullopt, 5}, KeyCase{' ', kClassic, kEraserButton, kEraserDigit},
         KeyCase{' ', kSuper, kEraserButton, kEraserDigit}, KeyCase{'-', kSuper, std::nullopt, 5},
-        KeyCase{'\r', kClassic, std::nullopt, 5}));
+        KeyCase{'\r', kClassic, std::nullopt, 5}),
+    [](const auto& param) {
+      const KeyCase& c = param.param;
+      const bool plain = (c.key >= '0' && c.key <= '9') || (c.key >= 'A' && c.key <= 'Z') ||
+                         (c.key >= 'a' && c.key <= 'z');
+      return std::string(c.gameType == kClassic ? "Classic" : "Super") + "Key" +
+             (plain ? std::string(1, c.key) : "Code" + std::to_string(c.key)) +
+             (c.key >= 'a' && c.key <= 'z' ? "Lower" : "");
+    });
 
 // Clicking a given selects its digit through the key of its text, and the toolbar then shows
 // that digit's button pressed: both must lead back to the same value in either puzzle type.
@@ -136,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(Times, FinishTimeTest,
                          ::testing::Values(FinishCase{75, 75}, FinishCase{3600, 3600},
                                            FinishCase{59940, 59940}, FinishCase{74.6, 75},
                                            FinishCase{75.4, 75}, FinishCase{0, 1},
-                                           FinishCase{-30, 1}));
+                                           FinishCase{-30, 1}),
+                         [](const auto& param) {
+                           const double s = param.param.elapsedSeconds;
+                           return std::string(s < 0 ? "Minus" : "") +
+                                  std::to_string(static_cast<int>(std::abs(s) * 10)) + "Tenths";
+                         });
 
 TEST(DigitInputTest, FinishTimeRoundsHalvesToEven) {
   // With StartTime 0 the day fractions of whole half seconds come back exactly.
