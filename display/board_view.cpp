@@ -14,6 +14,9 @@ namespace cw {
 namespace {
 
 constexpr int32_t kBorderGrey = 0x808080;
+// A dark frame, so the cursor shows on white and given cells alike, in colour or grey.
+const QColor kCursorColour(0, 70, 180);
+constexpr int kCursorWidth = 3;
 const char* const kMarkFont = "Microsoft Sans Serif";
 
 QRect Pixels(const TwipsRect& r) {
@@ -40,7 +43,13 @@ void BoardView::Layout(int gameType) {
   const QRect last = CellRect(geometry_.n * geometry_.n - 1);
   setFixedSize(last.right() + 1, last.bottom() + 1);
   questions_.reset();
+  cursor_ = -1;
   RefreshAll();
+}
+
+void BoardView::SetCursorCell(int t) {
+  cursor_ = t;
+  Refresh();
 }
 
 void BoardView::RefreshAll() {
@@ -90,6 +99,7 @@ void BoardView::SetPauseCover(bool on) {
 BoardView::CellLook BoardView::LookOf(int t) const {
   CellLook look;
   look.question = questions_[t];
+  look.cursor = t == cursor_;
   if (work_ || model_ == nullptr || model_->gameType != geometry_.gameType) return look;
   if (t >= model_->CellCount()) return look;
   look.value = model_->board.At(t);
@@ -191,12 +201,33 @@ void BoardView::PaintCell(QPainter& painter, int t, const CellLook& look) const 
   painter.fillRect(box, look.given ? ui::ToQColor(settings_.GivenColour) : QColor(Qt::white));
   painter.setPen(ui::ToQColor(kBorderGrey));
   painter.drawRect(box.adjusted(0, 0, -1, -1));
+  if (look.cursor) {
+    const int inset = kCursorWidth / 2 + 1;
+    painter.setPen(QPen(kCursorColour, kCursorWidth));
+    painter.drawRect(box.adjusted(inset, inset, -inset - 1, -inset - 1));
+  }
   const QString text = look.question
                            ? QStringLiteral("?")
                            : QString::fromStdString(ValueText(look.value, geometry_.gameType));
   if (text.isEmpty()) return;
-  painter.setPen(look.red && !look.question ? QColor(Qt::red) : QColor(Qt::black));
+  const bool red = look.red && !look.question;
+  painter.setPen(red ? QColor(Qt::red) : QColor(Qt::black));
+  if (!settings_.MarkMistakesByShape) {
+    painter.drawText(box, Qt::AlignCenter, text);
+    return;
+  }
+  const QFont plain = painter.font();
+  QFont shaped = plain;
+  shaped.setBold(look.given);
+  painter.setFont(shaped);
+  const QRect drawn = painter.boundingRect(box, Qt::AlignCenter, text);
   painter.drawText(box, Qt::AlignCenter, text);
+  painter.setFont(plain);
+  if (red) {
+    const QFontMetrics metrics(shaped);
+    const int y = drawn.top() + metrics.ascent() + metrics.descent() / 2 + 1;
+    painter.fillRect(QRect(drawn.left(), y, drawn.width(), 2), Qt::red);
+  }
 }
 
 void BoardView::PaintCover(QPainter& painter) const {
