@@ -1,9 +1,12 @@
 // Playing with the keyboard alone: the cursor's moves, and that its keys reach the same board,
 // marks, history and messages as the mouse does; the shapes that tell mistakes and givens apart
 // without colour.
+#include <QCheckBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "display/options_dialog.h"
 #include "flow/cursor_move.h"
 #include "play/digit_input.h"
 #include "tests/flow/modal.h"
@@ -225,6 +228,74 @@ INSTANTIATE_TEST_SUITE_P(
         SameCase{
             "TypedAtTheCursorFinishesTheGame", {}, false, Fill::kSolved, Keys::kTypedAtCursor}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Red is not the only sign of a mistake, and givens differ from entries in grey too.
+enum class Mistake { kCoaching, kShowSolution };
+
+class ShapeTest : public KeyboardTest, public ::testing::WithParamInterface<Mistake> {
+ protected:
+  // The lowest row of cell t with red ink, or -1.
+  int LowestRed(int t) const {
+    const QImage picture = Picture();
+    const QRect cell = Board().CellRect(t).adjusted(1, 1, -1, -1);
+    for (int y = cell.bottom(); y >= cell.top(); --y)
+      for (int x = cell.left(); x <= cell.right(); ++x)
+        if (picture.pixelColor(x, y) == QColor(Qt::red)) return y;
+    return -1;
+  }
+  // Dark pixels in cell t as the board looks in grey.
+  int GreyInk(int t) const {
+    const QImage grey = Picture().convertToFormat(QImage::Format_Grayscale8);
+    const QRect cell = Board().CellRect(t).adjusted(3, 3, -3, -3);
+    int ink = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) ink += qGray(grey.pixel(x, y)) < 96;
+    return ink;
+  }
+  void TurnShapesOn() {
+    WhenShown<OptionsDialog>([](OptionsDialog& dialog) {
+      dialog.findChild<QCheckBox*>("chkShapeMarks")->click();
+      dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    window->Commands().Run(Command::kOptions);
+    ASSERT_TRUE(window->Display().MarkMistakesByShape);
+  }
+};
+
+TEST_P(ShapeTest, AWrongDigitIsUnderlinedOnlyWithTheOption) {
+  StartGame42();
+  const int t = Empty()[0];
+  answers = {kIdYes};
+  if (GetParam() == Mistake::kCoaching) {
+    Item("mnuCoaching")->trigger();
+    TypeDigit(Model().solution.At(t) % 9 + 1);
+    CursorTo(t);
+    Key(Qt::Key_Return);
+  } else {
+    QTest::mouseClick(Button("cmdRestore"), Qt::LeftButton);  // Show Solution
+  }
+  ASSERT_TRUE(Model().red[t]);
+  const int plain = LowestRed(t);
+  ASSERT_GT(plain, 0);
+  TurnShapesOn();
+  EXPECT_GT(LowestRed(t), plain + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, ShapeTest,
+                         ::testing::Values(Mistake::kCoaching, Mistake::kShowSolution));
+
+TEST_F(ShapeTest, WithTheOptionGivensShowBolderThanEntriesInGrey) {
+  StartGame42();
+  const int entry = Empty()[0];
+  TypeDigit(Model().board.At(kGiven));
+  CursorTo(entry);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Down);  // the cursor's frame is ink too
+  const int plainGiven = GreyInk(kGiven);
+  EXPECT_LT(plainGiven, GreyInk(entry) * 5 / 4);
+  TurnShapesOn();
+  EXPECT_GT(GreyInk(kGiven), GreyInk(entry) * 5 / 4);
+}
 
 }  // namespace
 }  // namespace cw
