@@ -7,6 +7,7 @@
 
 #include "display/pictures.h"
 #include "display/screen.h"
+#include "play/cell_description.h"
 #include "ui/colour.h"
 #include "ui/twips.h"
 
@@ -28,6 +29,7 @@ QRect Pixels(const TwipsRect& r) {
 BoardView::BoardView(const DisplaySettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings), pausePicture_(Picture("pause.png")), follow_(*this) {
   setObjectName("picPuzzle");
+  setAccessibleName("Sudoku board");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   Layout(kClassic);
@@ -55,6 +57,15 @@ void BoardView::SetCursorCell(int t) {
 void BoardView::RefreshAll() {
   for (int t = 0; t < kMaxCells; ++t) painted_[t] = LookOf(t);
   update();
+  Describe();
+}
+
+// A screen reader follows the keyboard cursor: the board describes the cell under it.
+void BoardView::Describe() {
+  const bool shown = cursor_ >= 0 && model_ != nullptr && cursor_ < model_->CellCount() && !work_;
+  const QString text =
+      shown ? QString::fromStdString(CellDescription(*model_, cursor_)) : QString();
+  if (accessibleDescription() != text) setAccessibleDescription(text);
 }
 
 void BoardView::Refresh() {
@@ -66,6 +77,7 @@ void BoardView::Refresh() {
     // A cell's marks may reach a pixel beyond it, and its border is shared with neighbours.
     Touch(CellRect(t).adjusted(-1, -1, 1, 1));
   }
+  Describe();
 }
 
 void BoardView::ShowWork(bool on) {

@@ -90,6 +90,7 @@ class BoardView : public QWidget {
   bool OnBoxLine(QPoint at) const;
   void PaintCell(QPainter& painter, int t, const CellLook& look) const;
   void PaintCover(QPainter& painter) const;
+  void Describe();
   void Touch(const QRect& pixels);
 
   const DisplaySettings& settings_;

@@ -113,6 +113,19 @@ TEST_F(KeyboardTest, TheCursorHidesUntilAnArrowThenShowsOnTheTopLeftCell) {
   EXPECT_EQ(Board().CursorCell(), -1);
 }
 
+TEST_F(KeyboardTest, AScreenReaderHearsTheCellUnderTheCursor) {
+  StartGame42();
+  EXPECT_EQ(Board().accessibleDescription(), "");
+  CursorTo(kGiven);
+  EXPECT_EQ(Board().accessibleDescription(), "row 1, column 3, 3, given");
+  TypeDigit(7);
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Board().accessibleDescription(), "row 1, column 2, 7");
+  ChooseButton(kUndoButton);
+  EXPECT_EQ(Board().accessibleDescription(), "row 1, column 2, empty");
+}
+
 // One move of a game, made once with the mouse and once with the keys.
 struct Move {
   enum Kind { kPlace, kPencil, kErase } kind;
