@@ -7,6 +7,7 @@
 
 #include "display/pictures.h"
 #include "display/screen.h"
+#include "play/cell_description.h"
 #include "ui/colour.h"
 #include "ui/twips.h"
 
@@ -14,6 +15,9 @@ namespace cw {
 namespace {
 
 constexpr int32_t kBorderGrey = 0x808080;
+// A dark frame, so the cursor shows on white and given cells alike, in colour or grey.
+const QColor kCursorColour(0, 70, 180);
+constexpr int kCursorWidth = 3;
 const char* const kMarkFont = "Microsoft Sans Serif";
 
 QRect Pixels(const TwipsRect& r) {
@@ -25,6 +29,7 @@ QRect Pixels(const TwipsRect& r) {
 BoardView::BoardView(const DisplaySettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings), pausePicture_(Picture("pause.png")), follow_(*this) {
   setObjectName("picPuzzle");
+  setAccessibleName("Sudoku board");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   Layout(kClassic);
@@ -40,12 +45,27 @@ void BoardView::Layout(int gameType) {
   const QRect last = CellRect(geometry_.n * geometry_.n - 1);
   setFixedSize(last.right() + 1, last.bottom() + 1);
   questions_.reset();
+  cursor_ = -1;
   RefreshAll();
+}
+
+void BoardView::SetCursorCell(int t) {
+  cursor_ = t;
+  Refresh();
 }
 
 void BoardView::RefreshAll() {
   for (int t = 0; t < kMaxCells; ++t) painted_[t] = LookOf(t);
   update();
+  Describe();
+}
+
+// A screen reader follows the keyboard cursor: the board describes the cell under it.
+void BoardView::Describe() {
+  const bool shown = cursor_ >= 0 && model_ != nullptr && cursor_ < model_->CellCount() && !work_;
+  const QString text =
+      shown ? QString::fromStdString(CellDescription(*model_, cursor_)) : QString();
+  if (accessibleDescription() != text) setAccessibleDescription(text);
 }
 
 void BoardView::Refresh() {
@@ -57,6 +77,7 @@ void BoardView::Refresh() {
     // A cell's marks may reach a pixel beyond it, and its border is shared with neighbours.
     Touch(CellRect(t).adjusted(-1, -1, 1, 1));
   }
+  Describe();
 }
 
 void BoardView::ShowWork(bool on) {
@@ -90,6 +111,7 @@ void BoardView::SetPauseCover(bool on) {
 BoardView::CellLook BoardView::LookOf(int t) const {
   CellLook look;
   look.question = questions_[t];
+  look.cursor = t == cursor_;
   if (work_ || model_ == nullptr || model_->gameType != geometry_.gameType) return look;
   if (t >= model_->CellCount()) return look;
   look.value = model_->board.At(t);
@@ -191,12 +213,33 @@ void BoardView::PaintCell(QPainter& painter, int t, const CellLook& look) const 
   painter.fillRect(box, look.given ? ui::ToQColor(settings_.GivenColour) : QColor(Qt::white));
   painter.setPen(ui::ToQColor(kBorderGrey));
   painter.drawRect(box.adjusted(0, 0, -1, -1));
+  if (look.cursor) {
+    const int inset = kCursorWidth / 2 + 1;
+    painter.setPen(QPen(kCursorColour, kCursorWidth));
+    painter.drawRect(box.adjusted(inset, inset, -inset - 1, -inset - 1));
+  }
   const QString text = look.question
                            ? QStringLiteral("?")
                            : QString::fromStdString(ValueText(look.value, geometry_.gameType));
   if (text.isEmpty()) return;
-  painter.setPen(look.red && !look.question ? QColor(Qt::red) : QColor(Qt::black));
+  const bool red = look.red && !look.question;
+  painter.setPen(red ? QColor(Qt::red) : QColor(Qt::black));
+  if (!settings_.MarkMistakesByShape) {
+    painter.drawText(box, Qt::AlignCenter, text);
+    return;
+  }
+  const QFont plain = painter.font();
+  QFont shaped = plain;
+  shaped.setBold(look.given);
+  painter.setFont(shaped);
+  const QRect drawn = painter.boundingRect(box, Qt::AlignCenter, text);
   painter.drawText(box, Qt::AlignCenter, text);
+  painter.setFont(plain);
+  if (red) {
+    const QFontMetrics metrics(shaped);
+    const int y = drawn.top() + metrics.ascent() + metrics.descent() / 2 + 1;
+    painter.fillRect(QRect(drawn.left(), y, drawn.width(), 2), Qt::red);
+  }
 }
 
 void BoardView::PaintCover(QPainter& painter) const {

@@ -1,7 +1,7 @@
 // The board: one widget that paints the cells, the candidate marks, the box lines and the pause
 // cover from the game model in a single paintEvent, and turns mouse presses into cell and mark
 // presses. It keeps no game state of its own, only what it shows besides the model: the cells
-// the generator is testing ("?") and the pause cover.
+// the generator is testing ("?"), the keyboard cursor and the pause cover.
 //
 // Refresh() compares the model with what was painted last and repaints only the cells that
 // changed, so a click costs the repaint of a cell or two even on a Super board.
@@ -53,6 +53,10 @@ class BoardView : public QWidget {
   QFont DigitFont() const;
   QFont MarkFont() const;
 
+  // The keyboard cursor's cell, or -1 while it is hidden (as it is for a new board layout).
+  int CursorCell() const { return cursor_; }
+  void SetCursorCell(int t);
+
   // The digit a click places (1..N; below 1 for the eraser), shown by the digit that follows
   // the pointer.
   void SetSelectedDigit(std::function<int()> selectedDigit);
@@ -73,7 +77,7 @@ class BoardView : public QWidget {
   // What one cell looks like; the board repaints a cell when this changes.
   struct CellLook {
     int value = 0;
-    bool question = false, given = false, red = false;
+    bool question = false, given = false, red = false, cursor = false;
     uint16_t marks = 0;
     bool operator==(const CellLook&) const = default;
   };
@@ -86,6 +90,7 @@ class BoardView : public QWidget {
   bool OnBoxLine(QPoint at) const;
   void PaintCell(QPainter& painter, int t, const CellLook& look) const;
   void PaintCover(QPainter& painter) const;
+  void Describe();
   void Touch(const QRect& pixels);
 
   const DisplaySettings& settings_;
@@ -99,6 +104,7 @@ class BoardView : public QWidget {
   QRect pending_;  // the part a repaint has been asked for since the last paint
   FollowMouse follow_;
   std::function<int()> selectedDigit_;
+  int cursor_ = -1;
 };
 
 }  // namespace cw

@@ -29,10 +29,13 @@ DigitToolbar::DigitToolbar(QWidget* parent) : QWidget(parent), group_(new QButto
     button->setIconSize(QSize(20, 20));
     if (index < kEraserButton) {
       button->setText(Symbol(index));
+      button->setAccessibleName("Digit " + Symbol(index));
       button->setFont(font);
     } else if (index == kEraserButton) {
       button->setIcon(QIcon(Picture("eraser.png")));
+      button->setAccessibleName("Eraser");
     } else {
+      button->setAccessibleName(index == kUndoButton ? "Undo" : "Redo");
       button->setIcon(QIcon(Picture(index == kUndoButton ? "undo.png" : "redo.png")));
       button->setToolTip(index == kUndoButton ? "Undo previous move" : "Redo move");
     }

@@ -17,6 +17,9 @@ struct DisplaySettings {
   int32_t GivenColour = kDefaultGivenColour;  // background of given cells; never pure white
   std::string NumberFont = "Tahoma";          // font of the cell digits
   bool NumberFollowsMouse = true;             // the chosen digit follows the pointer
+  // Red is not enough for every player: wrong digits are also underlined and givens drawn bold.
+  bool MarkMistakesByShape = false;
+  bool PlaceTypedDigits = false;  // a typed digit is also placed at the keyboard cursor
 };
 
 }  // namespace cw

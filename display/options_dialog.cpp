@@ -42,7 +42,9 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
       picGridColour_(Swatch("picGridColour", this)),
       picGivenColour_(Swatch("picGivenColour", this)),
       lblNumberFont_(new QLabel(this)),
-      chkFollow_(new QCheckBox("Number follows mouse", this)) {
+      chkFollow_(new QCheckBox("Number follows mouse", this)),
+      chkShapeMarks_(new QCheckBox("Mark mistakes by shape too", this)),
+      chkPlaceTyped_(new QCheckBox("Place typed digits at the cursor", this)) {
   setObjectName("frmOptions");
   setWindowTitle("Options");
   lblNumberFont_->setObjectName("lblNumberFont");
@@ -51,6 +53,8 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
   lblNumberFont_->setCursor(Qt::PointingHandCursor);
   lblNumberFont_->setMinimumWidth(140);
   chkFollow_->setObjectName("chkFollow");
+  chkShapeMarks_->setObjectName("chkShapeMarks");
+  chkPlaceTyped_->setObjectName("chkPlaceTyped");
   for (QWidget* clickable :
        {static_cast<QWidget*>(picGridColour_), static_cast<QWidget*>(picGivenColour_),
         static_cast<QWidget*>(lblNumberFont_)})
@@ -64,6 +68,8 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
   grid->addWidget(new QLabel("Number font:", this), 2, 0);
   grid->addWidget(lblNumberFont_, 2, 1);
   grid->addWidget(chkFollow_, 3, 0, 1, 2);
+  grid->addWidget(chkShapeMarks_, 4, 0, 1, 2);
+  grid->addWidget(chkPlaceTyped_, 5, 0, 1, 2);
 
   QPushButton* restore = Button("cmdRestore", "Restore Defaults", this);
   QPushButton* applyButton = Button("cmdApply", "Apply", this);
@@ -95,6 +101,8 @@ void OptionsDialog::Show(const DisplaySettings& settings) {
   Paint(picGridColour_, gridColour_);
   lblNumberFont_->setText(QString::fromStdString(settings.NumberFont) + " ");
   chkFollow_->setChecked(settings.NumberFollowsMouse);
+  chkShapeMarks_->setChecked(settings.MarkMistakesByShape);
+  chkPlaceTyped_->setChecked(settings.PlaceTypedDigits);
 }
 
 DisplaySettings OptionsDialog::Edited() const {
@@ -103,6 +111,8 @@ DisplaySettings OptionsDialog::Edited() const {
   edited.GivenColour = givenColour_;
   edited.NumberFont = lblNumberFont_->text().trimmed().toStdString();
   edited.NumberFollowsMouse = chkFollow_->isChecked();
+  edited.MarkMistakesByShape = chkShapeMarks_->isChecked();
+  edited.PlaceTypedDigits = chkPlaceTyped_->isChecked();
   return edited;
 }
 

@@ -1,6 +1,7 @@
 // The Options dialog frmOptions: the colour of the box lines and of the given cells, the font of
-// the cell digits and whether the chosen digit follows the pointer. It edits a copy of the
-// settings and hands the copy over on Apply and OK; Cancel keeps what an earlier Apply did.
+// the cell digits, whether the chosen digit follows the pointer, whether mistakes are also
+// marked by shape and whether typed digits are placed at the keyboard cursor. It edits a copy of
+// the settings and hands the copy over on Apply and OK; Cancel keeps what an earlier Apply did.
 #pragma once
 
 #include <QDialog>
@@ -42,6 +43,8 @@ class OptionsDialog : public QDialog {
   QFrame* picGivenColour_;
   QLabel* lblNumberFont_;
   QCheckBox* chkFollow_;
+  QCheckBox* chkShapeMarks_;
+  QCheckBox* chkPlaceTyped_;
 };
 
 }  // namespace cw

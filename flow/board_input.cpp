@@ -4,14 +4,21 @@
 
 #include "display/client_area.h"
 #include "flow/command_table.h"
+#include "flow/cursor_move.h"
 #include "play/digit_input.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
 
 namespace cw {
 
-BoardInput::BoardInput(Game& game, ClientArea& form, CommandTable& commands, QWidget& owner)
-    : QObject(&owner), game_(game), form_(form), commands_(commands), owner_(owner) {
+BoardInput::BoardInput(Game& game, ClientArea& form, CommandTable& commands,
+                       const DisplaySettings& settings, QWidget& owner)
+    : QObject(&owner),
+      game_(game),
+      form_(form),
+      commands_(commands),
+      settings_(settings),
+      owner_(owner) {
   connect(form.tbrDigits.get(), &DigitToolbar::ButtonClick, this,
           [this](int index) { ToolbarClick(index); });
   connect(form.picPuzzle.get(), &BoardView::CellPressed, this,
@@ -48,6 +55,34 @@ void BoardInput::KeyPress(int charCode) {
   ToolbarClick(*button);
 }
 
+void BoardInput::TypedKey(int charCode) {
+  const bool selects = ButtonForKey(charCode, game_.Model().gameType).has_value();
+  KeyPress(charCode);
+  const int cursor = form_.picPuzzle->CursorCell();
+  if (selects && settings_.PlaceTypedDigits && cursor >= 0) CursorKey(Qt::Key_Return, {});
+}
+
+bool BoardInput::CursorKey(int key, Qt::KeyboardModifiers modifiers) {
+  BoardView& board = *form_.picPuzzle.get();
+  const int cursor = board.CursorCell();
+  const int moved = CursorMove(cursor < 0 ? 0 : cursor, game_.Model().Size(), key);
+  if (moved >= 0) {
+    board.SetCursorCell(cursor < 0 ? 0 : moved);
+    return true;
+  }
+  if (cursor < 0) return false;
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const bool erase = key == Qt::Key_Delete || key == Qt::Key_Backspace;
+  if (!enter && !erase) return false;
+  // The pause cover hides the board from the keys as from the mouse.
+  if (board.PauseCover()) return true;
+  if (erase)
+    Press(cursor, Qt::LeftButton, kEraserDigit);
+  else
+    Press(cursor, modifiers & Qt::ShiftModifier ? Qt::RightButton : Qt::LeftButton, selectedDigit_);
+  return true;
+}
+
 void BoardInput::FitSelectionToType() {
   const int type = game_.Model().gameType;
   selectedDigit_ = DigitForGameType(selectedDigit_, type);
@@ -64,23 +99,27 @@ void BoardInput::MarkPressed(int k, Qt::MouseButton button) {
 }
 
 void BoardInput::CellPressed(int t, Qt::MouseButton button) {
+  Press(t, button, selectedDigit_);
+}
+
+void BoardInput::Press(int t, Qt::MouseButton button, int digit) {
   if (!game_.AcceptsInput()) return;
   if (ui::BusyPointer()) return;  // the generator is showing its work on the board
   if (t < 0 || t >= game_.Model().CellCount()) return;
   try {
-    Place(t, button);
+    Place(t, button, digit);
   } catch (...) {  // whatever failed, the game carries on
     Message("Error placing number", kMbOk);
   }
 }
 
-void BoardInput::Place(int t, Qt::MouseButton button) {
+void BoardInput::Place(int t, Qt::MouseButton button, int digit) {
   if (button == Qt::RightButton) {
-    game_.RightClick(t, selectedDigit_);
+    game_.RightClick(t, digit);
     form_.picPuzzle->Refresh();
     return;
   }
-  const ClickResult result = game_.LeftClick(t, selectedDigit_, ui::Now());
+  const ClickResult result = game_.LeftClick(t, digit, ui::Now());
   form_.picPuzzle->Refresh();
   if (result.pickDigit > 0) {
     const int type = game_.Model().gameType;

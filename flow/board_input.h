@@ -1,10 +1,11 @@
 // The player's input on the board: the digit chosen on the toolbar or by a key, clicks on cells
-// and candidate marks, undo and redo, and the Coaching, Auto Pencil and Clear Pencil Marks
-// commands with their practice-game question.
+// and candidate marks, the keyboard cursor (whose keys act as clicks do), undo and redo, and the
+// Coaching, Auto Pencil and Clear Pencil Marks commands with their practice-game question.
 #pragma once
 
 #include <QObject>
 
+#include "display/display_settings.h"
 #include "flow/command_table.h"
 #include "play/game.h"
 
@@ -19,7 +20,8 @@ class BoardInput : public QObject {
 
  public:
   // Everything passed in must outlive the input.
-  BoardInput(Game& game, ClientArea& form, CommandTable& commands, QWidget& owner);
+  BoardInput(Game& game, ClientArea& form, CommandTable& commands, const DisplaySettings& settings,
+             QWidget& owner);
 
   // The value a board click places: 1..N, or -1 for the eraser.
   int SelectedDigit() const { return selectedDigit_; }
@@ -28,6 +30,13 @@ class BoardInput : public QObject {
   void ToolbarClick(int index);
   // A typed character selects a digit as its toolbar button would.
   void KeyPress(int charCode);
+  // A character the player typed: selects as KeyPress does, and with the option on also places
+  // the digit at the keyboard cursor.
+  void TypedKey(int charCode);
+  // Arrows, Home and End move the keyboard cursor (the first one shows it on the top-left cell).
+  // While it shows, Enter acts on its cell as a left click, Shift+Enter as a right click, and
+  // Delete or Backspace as a left click with the eraser. False for any other key.
+  bool CursorKey(int key, Qt::KeyboardModifiers modifiers);
   // A mouse button pressed on cell t, or on the visible candidate mark k.
   void CellPressed(int t, Qt::MouseButton button);
   void MarkPressed(int k, Qt::MouseButton button);
@@ -43,7 +52,9 @@ class BoardInput : public QObject {
   void Completed();
 
  private:
-  void Place(int t, Qt::MouseButton button);
+  // A press on cell t as if digit were selected.
+  void Press(int t, Qt::MouseButton button, int digit);
+  void Place(int t, Qt::MouseButton button, int digit);
   // Turning coaching or auto pencil on makes a practice game; the question names which.
   bool AskPracticeGame(const char* firstLine);
   void Message(const QString& text, int style);
@@ -53,6 +64,7 @@ class BoardInput : public QObject {
   Game& game_;
   ClientArea& form_;
   CommandTable& commands_;
+  const DisplaySettings& settings_;
   QWidget& owner_;
   int selectedDigit_ = 0;
 };

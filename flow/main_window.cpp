@@ -35,7 +35,7 @@ MainWindow::MainWindow(QWidget* parent)
       commands_(std::make_unique<CommandTable>(menus_, *form_)),
       captions_(std::make_unique<Captions>(*this, *form_)),
       course_(new GameCourse(game_, *form_, *commands_, *captions_, *this)),
-      input_(new BoardInput(game_, *form_, *commands_, *this)),
+      input_(new BoardInput(game_, *form_, *commands_, display_, *this)),
       entry_(new PuzzleEntry(game_, *course_, *form_, *commands_, *this)),
       bestTimes_(std::make_unique<BestTimesKeeper>(*this)),
       saves_(new SavedGames(game_, *course_, *commands_, *this)),
@@ -123,12 +123,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (input_->CursorKey(key->key(), key->modifiers())) return true;
   const QString text = key->text();
   if (text.size() != 1) return false;
   const QChar c = text.at(0).toUpper();
   const bool handled = c.isDigit() || c == ' ' || (c >= 'A' && c <= 'F');
   if (!handled) return false;
-  input_->KeyPress(c.unicode());
+  input_->TypedKey(c.unicode());
   return true;
 }
 

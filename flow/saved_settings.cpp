@@ -68,6 +68,8 @@ void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTa
       ReadInRange(store, kSettings, "GivenColour", 0, kWhite - 1, kDefaultGivenColour);
   display.NumberFont = store.Get(kSettings, "NumberFont", "Tahoma").toStdString();
   display.NumberFollowsMouse = ReadSwitch(store, "NumberFollowsMouse", true);
+  display.MarkMistakesByShape = ReadSwitch(store, "MarkMistakesByShape", false);
+  display.PlaceTypedDigits = ReadSwitch(store, "PlaceTypedDigits", false);
 }
 
 void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTable& bestTimes,
@@ -87,6 +89,8 @@ void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTa
   store.Save(kSettings, "GivenColour", Number(display.GivenColour));
   store.Save(kSettings, "NumberFont", QString::fromStdString(display.NumberFont));
   store.Save(kSettings, "NumberFollowsMouse", display.NumberFollowsMouse ? "True" : "False");
+  store.Save(kSettings, "MarkMistakesByShape", display.MarkMistakesByShape ? "True" : "False");
+  store.Save(kSettings, "PlaceTypedDigits", display.PlaceTypedDigits ? "True" : "False");
 }
 
 }  // namespace cw

@@ -1,7 +1,8 @@
 // Reading and writing the values kept between runs: the chosen level, the best times and the
 // display options. Read once at start-up and written once at exit.
 //
-// Section "Settings": Difficulty, GridColour, GivenColour, NumberFont, NumberFollowsMouse.
+// Section "Settings": Difficulty, GridColour, GivenColour, NumberFont, NumberFollowsMouse,
+// MarkMistakesByShape, PlaceTypedDigits.
 // Section "BestTimes": Name<infix><level>[<place>] and Time<infix><level>[<place>], infix
 // "Super" for Super and empty for Classic, the place only when above 0.
 //

@@ -90,10 +90,13 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
   DisplaySettings custom;
   custom.GivenColour = 0x00FF00;
   custom.NumberFollowsMouse = false;
+  custom.MarkMistakesByShape = custom.PlaceTypedDigits = true;
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = 0x00FF00;
     PressIn(dialog, "picGivenColour");
     PressIn(dialog, "chkFollow");
+    PressIn(dialog, "chkShapeMarks");
+    PressIn(dialog, "chkPlaceTyped");
     PressIn(dialog, "cmdOK");
   });
   window->Commands().Run(Command::kOptions);
@@ -104,6 +107,16 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().GivenColour, custom.GivenColour);
   EXPECT_EQ(window->Display().NumberFollowsMouse, custom.NumberFollowsMouse);
+  EXPECT_EQ(window->Display().MarkMistakesByShape, custom.MarkMistakesByShape);
+  EXPECT_EQ(window->Display().PlaceTypedDigits, custom.PlaceTypedDigits);
+  // Restore Defaults then OK turns both of them off again.
+  WhenShown<OptionsDialog>([](OptionsDialog& dialog) {
+    PressIn(dialog, "cmdRestore");
+    PressIn(dialog, "cmdOK");
+  });
+  window->Commands().Run(Command::kOptions);
+  EXPECT_FALSE(window->Display().MarkMistakesByShape);
+  EXPECT_FALSE(window->Display().PlaceTypedDigits);
 }
 
 TEST_F(OptionsTest, TheChosenOptionsAreThereAfterARestart) {
@@ -115,6 +128,8 @@ TEST_F(OptionsTest, TheChosenOptionsAreThereAfterARestart) {
     dialogs.font = "DejaVu Sans Mono";
     PressIn(dialog, "lblNumberFont");
     PressIn(dialog, "chkFollow");
+    PressIn(dialog, "chkShapeMarks");
+    PressIn(dialog, "chkPlaceTyped");
     PressIn(dialog, "cmdOK");
   });
   window->Commands().Run(Command::kOptions);
@@ -125,6 +140,8 @@ TEST_F(OptionsTest, TheChosenOptionsAreThereAfterARestart) {
   EXPECT_EQ(window->Display().GridColour, 0x808080);
   EXPECT_EQ(window->Display().NumberFont, "DejaVu Sans Mono");
   EXPECT_FALSE(window->Display().NumberFollowsMouse);
+  EXPECT_TRUE(window->Display().MarkMistakesByShape);
+  EXPECT_TRUE(window->Display().PlaceTypedDigits);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(BestTimesKeyTest, NamesTypeLevelAndPlace) {
 TEST_F(StoredSettingsTest, AFirstRunReadsEveryDefault) {
   best.BestTimes[1][3][2] = 12;
   best.BestNames[0][0][0] = "Left over";
-  display = {0x123456, 0x654321, "Courier", false};
+  display = {0x123456, 0x654321, "Courier", false, true, true};
   Read();
   EXPECT_EQ(level, 0);
   EXPECT_EQ(best.BestTimes, BestTimesTable().BestTimes);
@@ -46,6 +46,8 @@ TEST_F(StoredSettingsTest, AFirstRunReadsEveryDefault) {
   EXPECT_EQ(display.GivenColour, 13368317);
   EXPECT_EQ(display.NumberFont, "Tahoma");
   EXPECT_TRUE(display.NumberFollowsMouse);
+  EXPECT_FALSE(display.MarkMistakesByShape);
+  EXPECT_FALSE(display.PlaceTypedDigits);
 }
 
 TEST_F(StoredSettingsTest, EveryValueComesBackAsSavedAndIsStoredAsText) {
@@ -58,7 +60,7 @@ TEST_F(StoredSettingsTest, EveryValueComesBackAsSavedAndIsStoredAsText) {
             "P " + std::to_string(type) + "|" + std::to_string(lv) + std::to_string(place);
       }
   saved.BestNames[1][4][4] = "";
-  const DisplaySettings options{0x00FF00, 0xE0E0E0, "DejaVu Serif, Bold", false};
+  const DisplaySettings options{0x00FF00, 0xE0E0E0, "DejaVu Serif, Bold", false, true, true};
   {
     ui::SettingsStore store;
     SaveSettings(store, 3, saved, options);
@@ -71,12 +73,15 @@ TEST_F(StoredSettingsTest, EveryValueComesBackAsSavedAndIsStoredAsText) {
   EXPECT_EQ(display.GivenColour, options.GivenColour);
   EXPECT_EQ(display.NumberFont, options.NumberFont);
   EXPECT_FALSE(display.NumberFollowsMouse);
+  EXPECT_TRUE(display.MarkMistakesByShape);
+  EXPECT_TRUE(display.PlaceTypedDigits);
 
   QSettings raw = Raw();
-  EXPECT_EQ(raw.allKeys().size(), 105);
+  EXPECT_EQ(raw.allKeys().size(), 107);
   EXPECT_EQ(raw.value("Settings/Difficulty").toString(), "3");
   EXPECT_EQ(raw.value("Settings/GridColour").toString(), "65280");
   EXPECT_EQ(raw.value("Settings/NumberFollowsMouse").toString(), "False");
+  EXPECT_EQ(raw.value("Settings/PlaceTypedDigits").toString(), "True");
   EXPECT_EQ(raw.value("BestTimes/TimeSuper41").toString(), "182");
   EXPECT_EQ(raw.value("BestTimes/Name23").toString(), "P 0|23");
 }

@@ -165,7 +165,7 @@ TEST_P(ExitTest, YesSavesTheSettingsAndCloses) {
   EXPECT_TRUE(w.Course().Cancelled());
   EXPECT_EQ(Store().value("Settings/Difficulty").toString(), "4");
   EXPECT_EQ(Store().value("BestTimes/NameSuper4").toString(), "Ada");
-  EXPECT_EQ(Store().allKeys().size(), 105);
+  EXPECT_EQ(Store().allKeys().size(), 107);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,
