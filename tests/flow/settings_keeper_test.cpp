@@ -120,7 +120,7 @@ TEST_P(UnreadableStoreTest, IsCopiedAsideToldOnceAndReplacedByACleanOne) {
     if (line.contains('=')) ++values;
   }
   EXPECT_EQ(sections, QStringList({"[BestTimes]", "[Settings]"}));
-  EXPECT_EQ(values, 105);
+  EXPECT_EQ(values, 107);  // 100 best-times keys and the seven settings
 
   asked.clear();
   Start();
