@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 
 #include "display/pictures.h"
 #include "display/screen.h"
@@ -228,15 +230,17 @@ void BoardView::PaintCell(QPainter& painter, int t, const CellLook& look) const 
     painter.drawText(box, Qt::AlignCenter, text);
     return;
   }
-  const QFont plain = painter.font();
-  QFont shaped = plain;
-  shaped.setBold(look.given);
-  painter.setFont(shaped);
   const QRect drawn = painter.boundingRect(box, Qt::AlignCenter, text);
+  const QFontMetrics metrics(painter.font());
   painter.drawText(box, Qt::AlignCenter, text);
-  painter.setFont(plain);
+  // Givens get an outline that thickens their strokes: bold in any font, so grey alone tells
+  // them from entries.
+  if (look.given) {
+    QPainterPath outline;
+    outline.addText(drawn.left(), drawn.top() + metrics.ascent(), painter.font(), text);
+    painter.strokePath(outline, QPen(painter.pen().color(), std::max(1, metrics.height() / 14)));
+  }
   if (red) {
-    const QFontMetrics metrics(shaped);
     const int y = drawn.top() + metrics.ascent() + metrics.descent() / 2 + 1;
     painter.fillRect(QRect(drawn.left(), y, drawn.width(), 2), Qt::red);
   }
