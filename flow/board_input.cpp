@@ -65,6 +65,8 @@ void BoardInput::TypedKey(int charCode) {
 bool BoardInput::CursorKey(int key, Qt::KeyboardModifiers modifiers) {
   BoardView& board = *form_.picPuzzle.get();
   const int cursor = board.CursorCell();
+  // Only an arrow shows the cursor: Home and End mean nothing to a board without one.
+  if (cursor < 0 && (key == Qt::Key_Home || key == Qt::Key_End)) return false;
   const int moved = CursorMove(cursor < 0 ? 0 : cursor, game_.Model().Size(), key);
   if (moved >= 0) {
     board.SetCursorCell(cursor < 0 ? 0 : moved);

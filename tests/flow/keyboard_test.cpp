@@ -46,14 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Game 42, Classic, "Very Easy": cell 0 is empty, cell 2 holds the given 3.
 constexpr int kGiven = 2;
 
-class KeyboardTest : public WindowTest {
+class KeyboardTest : public ClockedWindowTest {
  protected:
-  KeyboardTest() {
-    clock = QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0));
-    ui::SetClock([this] { return clock; });
-  }
-  ~KeyboardTest() override { ui::SetClock(nullptr); }
-
   void StartGame42() {
     Start();
     ASSERT_TRUE(window->Course().NewGame(42));
@@ -71,9 +65,6 @@ class KeyboardTest : public WindowTest {
     Key(Qt::Key_Home);
     while (Board().CursorCell() < t) Key(Qt::Key_Right);
   }
-  void ChooseButton(int index) {
-    QTest::mouseClick(window->Form().tbrDigits->Button(index), Qt::LeftButton);
-  }
   QImage Picture() const { return Board().grab().toImage(); }
   std::vector<int> Empty() const {
     std::vector<int> cells;
@@ -81,15 +72,12 @@ class KeyboardTest : public WindowTest {
       if (Model().puzzle.At(t) == 0) cells.push_back(t);
     return cells;
   }
-
-  QDateTime clock;
 };
 
 TEST_F(KeyboardTest, TheCursorHidesUntilAnArrowThenShowsOnTheTopLeftCell) {
   StartGame42();
   const QImage before = Picture();
-  Key(Qt::Key_Return);
-  Key(Qt::Key_Delete);
+  for (int key : {Qt::Key_Return, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End}) Key(key);
   EXPECT_EQ(Model().board, Model().puzzle);
   EXPECT_EQ(Board().CursorCell(), -1);
   EXPECT_EQ(Picture(), before);

@@ -17,14 +17,8 @@ namespace {
 const char* const kPuzzle42 =
     "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
 
-class PlayTest : public WindowTest {
+class PlayTest : public ClockedWindowTest {
  protected:
-  PlayTest() {
-    clock = QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0));
-    ui::SetClock([this] { return clock; });
-  }
-  ~PlayTest() override { ui::SetClock(nullptr); }
-
   // Starts the program and game 42 of the current level at 10:00:00.
   MainWindow& StartGame42(int type = kClassic) {
     MainWindow& w = Start();
@@ -33,9 +27,6 @@ class PlayTest : public WindowTest {
     return w;
   }
   const GameModel& Model() const { return window->Model(); }
-  void ChooseButton(int index) {
-    QTest::mouseClick(window->Form().tbrDigits->Button(index), Qt::LeftButton);
-  }
   // Places value v in cell t with the toolbar and a click.
   void Place(int t, int v) {
     ChooseButton(Model().gameType == kSuper ? v : v + 1);
@@ -73,8 +64,6 @@ class PlayTest : public WindowTest {
   void ExpectTimeShown(const char* time) {
     EXPECT_TRUE(TitleBecomes(QString("Cellwright - Time: %1").arg(time))) << time;
   }
-
-  QDateTime clock;
 };
 
 TEST_F(PlayTest, NewGameAsksThenMakesTheGameOnTheBoard) {

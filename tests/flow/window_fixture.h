@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "flow/main_window.h"
 #include "ui/colour.h"
 #include "ui/message_box.h"
+#include "ui/runtime.h"
 
 namespace cw {
 
@@ -78,6 +80,10 @@ class WindowTest : public ::testing::Test {
   void Click(int t, Qt::MouseButton button = Qt::LeftButton) const {
     QTest::mouseClick(&Board(), button, {}, Board().CellRect(t).center());
   }
+  // Presses toolbar button index (a symbol, the eraser, undo or redo).
+  void ChooseButton(int index) const {
+    QTest::mouseClick(window->Form().tbrDigits->Button(index), Qt::LeftButton);
+  }
   void ClickMark(int k) const {
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, Board().MarkRect(k).center());
   }
@@ -110,6 +116,17 @@ class WindowTest : public ::testing::Test {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
+};
+
+// A window whose clock stands at 10:00:00 on 12 December 2026 until the test moves it.
+class ClockedWindowTest : public WindowTest {
+ protected:
+  ClockedWindowTest() : clock(QDate(2026, 12, 12), QTime(10, 0, 0)) {
+    ui::SetClock([this] { return clock; });
+  }
+  ~ClockedWindowTest() override { ui::SetClock(nullptr); }
+
+  QDateTime clock;
 };
 
 }  // namespace cw
