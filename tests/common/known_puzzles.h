@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/grid.h"
+
 namespace cw::known {
 
 // Game 42, Classic, "Very Easy", and its only solution.
@@ -10,6 +12,16 @@ inline constexpr const char* kClassic42Puzzle =
     "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
 inline constexpr const char* kClassic42Solution =
     "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
+
+// A Classic grid without solution though every empty cell keeps a candidate: row 1 leaves its
+// first two cells to share 1 and 2, while columns 1 and 2 hold a 2 and a 1 further down.
+inline Grid ClassicNoSolution() {
+  Grid g(9);
+  for (int x = 3; x <= 9; ++x) g(x, 1) = x;
+  g(1, 4) = 2;
+  g(2, 7) = 2;
+  return g;
+}
 
 // A Super grid without solution that only a long search finds out: symbols 8-F fill the first
 // three boxes below row 1, so twelve cells of row 1 share the eight values 1-8, yet every value

@@ -8,14 +8,13 @@
 #include <string>
 
 #include "case_name.h"
+#include "tests/common/known_puzzles.h"
 
 namespace cw {
 namespace {
 
-const char* const kUnique =
-    "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
-const char* const kSolution =
-    "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
+const char* const kUnique = known::kClassic42Puzzle;
+const char* const kSolution = known::kClassic42Solution;
 
 // Random givens kept from generated Super solutions (plus a wrong value in the second) on which
 // a plain depth-first search went on for minutes after an early wrong guess.
@@ -105,16 +104,6 @@ Grid With(Grid g, int t, int value) {
   return g;
 }
 
-// Row 1 leaves its first two cells to share 1 and 2, while columns 1 and 2 hold a 2 and a 1
-// further down: every cell has a candidate, yet the grid cannot be filled.
-Grid NoSolutionPuzzle() {
-  Grid g(9);
-  for (int x = 3; x <= 9; ++x) g(x, 1) = x;
-  g(1, 4) = 2;
-  g(2, 7) = 2;
-  return g;
-}
-
 // The top band of a solved Super grid emptied: its four rows can be filled in any order, and more.
 Grid SeveralSuper() {
   Grid g = SolvedSuper();
@@ -130,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"empty Super grid", Grid(16), 2, 2},
         CountCase{"empty grid, many kept", Grid(9), 1000, 1000},
         CountCase{"several Super", SeveralSuper(), 20, 20},
-        CountCase{"no solution", NoSolutionPuzzle(), 2, 0},
+        CountCase{"no solution", known::ClassicNoSolution(), 2, 0},
         CountCase{"Super long tail, several", Parse(kSuperLongTailSeveral, kSuper), 2, 2},
         CountCase{"Super long tail, none", Parse(kSuperLongTailNone, kSuper), 2, 0},
         CountCase{"twice in a row", With(Parse(kUnique), 0, 3), 2, 0},

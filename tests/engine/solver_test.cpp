@@ -4,15 +4,13 @@
 
 #include "engine/engine.h"
 #include "grid_printer.h"
+#include "tests/common/known_puzzles.h"
 
 namespace cw {
 namespace {
 
-// Game 42, Classic, "Very Easy": one solution.
-const char* const kUnique =
-    "..3.29845.7..436.25..8...7...46..39.16...7..438..9456143.9.21588.14.57.672..68439";
-const char* const kSolution =
-    "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
+const char* const kUnique = known::kClassic42Puzzle;
+const char* const kSolution = known::kClassic42Solution;
 
 Grid Parse(const std::string& text) {
   Grid g;
