@@ -1,6 +1,7 @@
 // Super "Devious" generation over a range of game numbers, each game alone and stopped at a
 // time cap: the distribution of times, how many pass 1 s and 10 s, and the slowest games with
-// their search levels (the engine lets events run once per level, so the host counts them).
+// their search levels (the engine asks the host whether to stop once per level, so the host
+// counts them).
 //
 //   cellwright_tail_bench [first=1] [last=1000] [cap seconds=10]
 #include <algorithm>
@@ -20,13 +21,12 @@ class TimedHost final : public cw::EngineHost {
   explicit TimedHost(double capSeconds)
       : deadline_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                      std::chrono::duration<double>(capSeconds))) {}
-  void DoEvents() override { ++levels_; }
-  bool Cancelled() const override { return (levels_ & 1023) == 0 && Clock::now() > deadline_; }
+  bool Cancelled() const override { return (++levels_ & 1023) == 0 && Clock::now() > deadline_; }
   long long Levels() const { return levels_; }
 
  private:
   Clock::time_point deadline_;
-  long long levels_ = 0;
+  mutable long long levels_ = 0;
 };
 
 struct Run {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +29,8 @@ constexpr int kDevious = 4;
 // Games 1..count, as in the engine's generation benchmark.
 constexpr int kClassicGames = 1000;
 constexpr int kSuperGames = 100;
-// A player looks at the board for longer than the window's 20 ms between event rounds, so a New
-// Game after a click lets events run at its first step. Games back to back would skip that.
+// A player looks at the board for longer than the window's 20 ms between progress polls, so the
+// commands of a slow game grey out at its first poll. Games back to back would skip that.
 constexpr auto kIdle = std::chrono::milliseconds(25);
 
 struct Ratio {
@@ -57,7 +58,8 @@ void PrepareWindow(MainWindow& window, int gameType) {
   QCoreApplication::processEvents();
 }
 
-// Process CPU time of one call, so that painting done by Qt's own threads counts too.
+// Process CPU time of one call, so that the worker's making and painting done by Qt's own
+// threads count too.
 template <typename Work>
 double CpuSecondsOf(Work work) {
   const double start = ProcessCpuSeconds();
@@ -75,7 +77,7 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
   for (auto _ : state) {
     const int n = number++;
     const auto timeWindow = [&] {
-      inWindow.push_back(CpuSecondsOf([&] { window.Course().NewGame(n); }));
+      inWindow.push_back(CpuSecondsOf([&] { MakeInWindow(window, n); }));
       // What the event loop does next: paint the new game.
       shown.push_back(CpuSecondsOf([] { QCoreApplication::processEvents(); }));
       std::this_thread::sleep_for(kIdle);
@@ -108,6 +110,13 @@ void NewGames(benchmark::State& state, MainWindow& window, int gameType, const s
 }
 
 }  // namespace
+
+void MakeInWindow(MainWindow& window, int n) {
+  QEventLoop loop;
+  QObject::connect(&window.Course(), &GameCourse::NewGameEnded, &loop, &QEventLoop::quit);
+  window.Course().NewGame(n);
+  loop.exec();
+}
 
 void RegisterNewGameBenchmarks(MainWindow& window) {
   for (const int gameType : {kClassic, kSuper}) {

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <functional>
 
+#include "bench/new_game_bench.h"
 #include "display/client_area.h"
 #include "flow/board_input.h"
 #include "flow/game_course.h"
@@ -18,7 +19,7 @@ namespace {
 
 void PointerMoves(benchmark::State& state, MainWindow& window) {
   window.Course().SetPuzzleType(kSuper);
-  window.Course().NewGame(1);
+  MakeInWindow(window, 1);
   // Auto pencil fills every empty cell with marks: the most the hit test can meet.
   window.Input().AutoPencilCommand();
   BoardView& board = *window.Form().picPuzzle.get();

@@ -14,12 +14,15 @@
 namespace cw::bench {
 namespace {
 
-// The search lets events run once per level, so counting those calls counts the search's nodes:
-// it tells a large search tree apart from a slow step.
+// The search asks the host whether to stop once per level, so counting those calls counts the
+// search's nodes: it tells a large search tree apart from a slow step.
 class NodeCountingHost : public SilentHost {
  public:
-  void DoEvents() override { ++nodes; }
-  int64_t nodes = 0;
+  bool Cancelled() const override {
+    ++nodes;
+    return false;
+  }
+  mutable int64_t nodes = 0;
 };
 
 void CheckAndSolveSet(benchmark::State& state, const std::vector<std::string>& puzzles,

@@ -20,8 +20,8 @@ struct GeneratedGame {
 
 // Makes game `number` (1..9,999,999 in the game, any positive int here; 0 draws one from the
 // clock) of gameType at level 0..4 with the exact seeded search, showing progress through host
-// (ShowGameLabel, ShowCell "?" cells, DoEvents) and polling host.Cancelled(). nullopt when host
-// cancelled the work.
+// (ShowGameLabel, ShowCell "?" cells) and polling host.Cancelled(). nullopt when host cancelled
+// the work.
 std::optional<GeneratedGame> GenerateGame(int gameType, int level, int number, EngineHost& host);
 
 }  // namespace cw

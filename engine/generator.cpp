@@ -9,7 +9,6 @@ bool Engine::GenerateGame(int gameNumber) {
   CurrentLevel = SelectedLevel;
   host_.ShowGameLabel(GameNumber, CurrentLevel);
   ClearGridArray(Solution);
-  host_.DoEvents();
 
   CandidateSet cands(GridSize);
   int emptyCount = 0, smallest = 0;

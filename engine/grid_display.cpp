@@ -9,7 +9,6 @@ void Engine::ShowGrid(const Grid& grid, bool showVal, bool colourCell, bool plai
     for (int y = 1; y <= n; ++y)
       host_.ShowCell(x, y, grid(x, y), grid(x, y) > 0 && !plainBackground, showVal, colourCell,
                      showDiff);
-  host_.DoEvents();
 }
 
 }  // namespace cw

@@ -1,5 +1,6 @@
-// What the engine needs from the program around it. The game window implements it; the
-// command-line tool and the tests supply their own.
+// What the engine needs from the program around it. The game's puzzle maker implements it on
+// its worker thread; the command-line tool and the tests supply their own. Nothing here knows
+// about windows or events.
 #pragma once
 
 namespace cw {
@@ -8,10 +9,9 @@ class EngineHost {
  public:
   virtual ~EngineHost() = default;
 
-  // Lets pending window events run; called at every search level and for every cell shown.
-  virtual void DoEvents() {}
-  // True once the work must stop (the program is closing, say): long computations then wind up
-  // without finishing.
+  // True once the work must stop (the player pressed Escape, the program is closing): long
+  // computations then wind up without finishing. Asked at every search level, so it must be
+  // cheap and safe to call from the thread the engine runs on.
   virtual bool Cancelled() const { return false; }
   // Shows one cell of the board (see Engine::ShowGrid for the meaning of the flags).
   virtual void ShowCell(int /*x*/, int /*y*/, int /*value*/, bool /*given*/, bool /*showVal*/,

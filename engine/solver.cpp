@@ -83,7 +83,6 @@ class Search {
   Outcome Level(int depth, int& emptyCount) {
     const int t = ChooseCell();
     if (t < 0) return Outcome::kDeadEnd;
-    host_.DoEvents();
     if (host_.Cancelled()) return Outcome::kStopped;
 
     const uint16_t avail = cand_[t];

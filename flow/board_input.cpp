@@ -5,6 +5,7 @@
 #include "display/client_area.h"
 #include "flow/command_table.h"
 #include "flow/cursor_move.h"
+#include "flow/puzzle_maker.h"
 #include "play/digit_input.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
@@ -12,11 +13,12 @@
 namespace cw {
 
 BoardInput::BoardInput(Game& game, ClientArea& form, CommandTable& commands,
-                       const DisplaySettings& settings, QWidget& owner)
+                       const PuzzleMaker& maker, const DisplaySettings& settings, QWidget& owner)
     : QObject(&owner),
       game_(game),
       form_(form),
       commands_(commands),
+      maker_(maker),
       settings_(settings),
       owner_(owner) {
   connect(form.tbrDigits.get(), &DigitToolbar::ButtonClick, this,
@@ -37,7 +39,7 @@ void BoardInput::Message(const QString& text, int style) {
 void BoardInput::ToolbarClick(int index) {
   if (index == kUndoButton || index == kRedoButton) {
     // While a new puzzle is being made, the board belongs to the generator.
-    if (ui::BusyPointer()) return;
+    if (maker_.Busy()) return;
     if (index == kUndoButton)
       game_.Undo();
     else
@@ -106,7 +108,7 @@ void BoardInput::CellPressed(int t, Qt::MouseButton button) {
 
 void BoardInput::Press(int t, Qt::MouseButton button, int digit) {
   if (!game_.AcceptsInput()) return;
-  if (ui::BusyPointer()) return;  // the generator is showing its work on the board
+  if (maker_.Busy()) return;  // the generator is showing its work on the board
   if (t < 0 || t >= game_.Model().CellCount()) return;
   try {
     Place(t, button, digit);

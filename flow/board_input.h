@@ -14,14 +14,15 @@ class QWidget;
 namespace cw {
 
 class ClientArea;
+class PuzzleMaker;
 
 class BoardInput : public QObject {
   Q_OBJECT
 
  public:
   // Everything passed in must outlive the input.
-  BoardInput(Game& game, ClientArea& form, CommandTable& commands, const DisplaySettings& settings,
-             QWidget& owner);
+  BoardInput(Game& game, ClientArea& form, CommandTable& commands, const PuzzleMaker& maker,
+             const DisplaySettings& settings, QWidget& owner);
 
   // The value a board click places: 1..N, or -1 for the eraser.
   int SelectedDigit() const { return selectedDigit_; }
@@ -64,6 +65,7 @@ class BoardInput : public QObject {
   Game& game_;
   ClientArea& form_;
   CommandTable& commands_;
+  const PuzzleMaker& maker_;
   const DisplaySettings& settings_;
   QWidget& owner_;
   int selectedDigit_ = 0;

@@ -7,6 +7,27 @@
 #include "display/client_area.h"
 
 namespace cw {
+namespace {
+
+// What EnableCommands(model, true) leaves enabled: the Options and Help menus, Pause and the
+// Exit button.
+bool KeptWhileBusy(Command command) {
+  switch (command) {
+    case Command::kPause:
+    case Command::kExit:
+    case Command::kCoaching:
+    case Command::kAutoPencil:
+    case Command::kClearPencil:
+    case Command::kOptions:
+    case Command::kInstructions:
+    case Command::kAbout:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 CommandTable::CommandTable(const Menus& menus, ClientArea& form, QObject* parent)
     : QObject(parent), menus_(menus) {
@@ -58,6 +79,7 @@ void CommandTable::On(Command command, std::function<void()> handler) {
 }
 
 void CommandTable::Handle(Command command) {
+  if (working_ && working_() && !KeptWhileBusy(command)) return;
   const auto found = handlers_.find(command);
   if (found == handlers_.end()) return;
   for (const auto& handler : found->second) handler();

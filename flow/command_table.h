@@ -67,6 +67,9 @@ class CommandTable : public QObject {
   // Enables the commands for the game's state. While busy, only what cannot start another
   // computation stays available.
   void EnableCommands(const GameModel& model, bool busy);
+  // While working() is true only the commands the busy state keeps run (see EnableCommands),
+  // even before their controls are greyed out.
+  void RefuseWhile(std::function<bool()> working) { working_ = std::move(working); }
 
  private:
   struct Triggers {
@@ -78,6 +81,7 @@ class CommandTable : public QObject {
   const Menus& menus_;
   std::map<Command, Triggers> triggers_;
   std::map<Command, std::vector<std::function<void()>>> handlers_;
+  std::function<bool()> working_;
   void Handle(Command command);
 };
 

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
+#include <utility>
 
 #include "display/client_area.h"
 #include "engine/games.h"
 #include "flow/captions.h"
 #include "flow/command_table.h"
+#include "flow/puzzle_maker.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
 #include "ui/timer.h"
@@ -15,15 +17,25 @@
 namespace cw {
 
 GameCourse::GameCourse(Game& game, ClientArea& form, CommandTable& commands, Captions& captions,
-                       QWidget& window)
+                       PuzzleMaker& maker, QWidget& window)
     : QObject(&window),
       game_(game),
       form_(form),
       commands_(commands),
       captions_(captions),
+      maker_(maker),
       window_(window),
       tmrShowTime_(new ui::Timer(500, this)) {
   connect(tmrShowTime_, &ui::Timer::Tick, this, [this] { Tick(); });
+  connect(&maker, &PuzzleMaker::Progress, this, [this] { ShowProgress(); });
+  // Work that ends within a second keeps the usual captions; longer work says how to stop it.
+  connect(&maker, &PuzzleMaker::Lasting, this, [this] {
+    stopHintShown_ = true;
+    captions_.ShowStopHint(game_.Model());
+  });
+  connect(&maker, &PuzzleMaker::Finished, this, [this] {
+    if (std::exchange(stopHintShown_, false)) captions_.ShowCaption(game_.Model());
+  });
   commands.On(Command::kNewGame, [this] { NewGameCommand(); });
   commands.On(Command::kPause, [this] { PauseCommand(); });
   commands.On(Command::kRestart, [this] { RestartCommand(); });
@@ -48,57 +60,62 @@ void GameCourse::NewGameCommand() {
   if (Ask("Create a new puzzle?")) NewGame(0);
 }
 
-bool GameCourse::NewGame(int gameNumber) {
+void GameCourse::NewGame(int gameNumber) {
+  if (closing_ || maker_.Busy()) return;
   // The game on the board stays in the model, untouched, until the new one is made: the board
   // only shows the generator's work meanwhile.
-  const double started = ui::Now();
-  ui::SetBusyPointer(true);
-  BeginWork();
-  RunEvents();
+  playedBefore_ = game_.PlayedDays(ui::Now());
+  making_ = true;
+  commandsGreyed_ = false;
   tmrShowTime_->SetEnabled(false);
   form_.picPuzzle->SetPauseCover(false);
-  busyPending_ = true;  // EnableCommands(true) at the next event round
   form_.picPuzzle->ShowWork(true);
-  const int type = game_.Model().gameType;
-  const std::optional<GeneratedGame> made = GenerateGame(type, selectedLevel_, gameNumber, *this);
+  maker_.MakeGame(game_.Model().gameType, selectedLevel_, gameNumber,
+                  [this](std::optional<GeneratedGame> made) { GameMade(std::move(made)); });
+}
+
+void GameCourse::GameMade(std::optional<GeneratedGame> made) {
+  making_ = false;
   form_.picPuzzle->ShowWork(false);
-  EndWork();
   if (!made) {
-    busyPending_ = false;
-    if (!closing_) {
-      // Stopped by the player: the game goes on as before, the time spent waiting not counted.
-      if (game_.Model().gameInProgress && !game_.Model().paused)
-        game_.ShiftClock(ui::Now() - started);
-      ShowModel();
-    }
-    ui::SetBusyPointer(false);
-    return false;
+    // Stopped by the player: the game goes on as before (paused or not), the time spent
+    // waiting not counted, and the title shows its time at once.
+    if (game_.Model().gameInProgress) game_.SetPlayedDays(playedBefore_, ui::Now());
+    ShowModel();
+    if (game_.Model().gameInProgress) Tick();
+    emit NewGameEnded(false);
+    return;
   }
-  GameModel model = EmptyModel(type);
+  GameModel model = EmptyModel(made->gameType);
   model.level = made->level;
   model.gameNumber = made->number;
   model.solution = made->solution;
   model.puzzle = made->puzzle;
   game_.Install(std::move(model));
   StartPlay();
-  return true;
+  emit NewGameEnded(true);
 }
 
-void GameCourse::BeginWork() {
-  stopRequested_ = false;
-  stopHintShown_ = false;
-  workStarted_ = std::chrono::steady_clock::now();
-  working_ = true;
+void GameCourse::Close() {
+  closing_ = true;
+  maker_.Abandon();
 }
 
-void GameCourse::EndWork() {
-  working_ = false;
-  if (stopHintShown_) captions_.ShowCaption(game_.Model());
-}
-
-bool GameCourse::KeepAlive() {
-  if (std::chrono::steady_clock::now() - lastEvents_ >= std::chrono::milliseconds(20)) RunEvents();
-  return Cancelled();
+void GameCourse::ShowProgress() {
+  if (!making_) return;
+  if (!commandsGreyed_) {
+    commandsGreyed_ = true;
+    EnableCommands(true);
+  }
+  if (const std::optional<GameName> name = maker_.Named()) {
+    GameModel shown;
+    shown.gameNumber = name->number;
+    shown.level = name->level;
+    captions_.ShowGameLabel(GameLabel(shown));
+  }
+  const std::bitset<kMaxCells> tested = maker_.TestedCells();
+  const int cells = game_.Model().CellCount();
+  for (int t = 0; t < cells; ++t) form_.picPuzzle->SetQuestion(t, tested[static_cast<size_t>(t)]);
 }
 
 void GameCourse::StartPlay() {
@@ -112,17 +129,16 @@ void GameCourse::ShowStartedGame() {
   form_.cmdRestore->setEnabled(true);
   commands_.SetChecked(Command::kCoaching, game_.Model().coaching);
   commands_.SetChecked(Command::kAutoPencil, game_.Model().autoPencil);
-  busyPending_ = false;
   EnableCommands(false);
   captions_.ShowCaption(game_.Model());
   captions_.ShowGameLabel(GameLabel(game_.Model()));
   form_.picPuzzle->Refresh();
-  ui::SetBusyPointer(false);
 }
 
 void GameCourse::EnableCommands(bool busy) {
   commands_.EnableCommands(game_.Model(), busy);
-  if (!busy) tmrShowTime_->SetEnabled(game_.Model().gameInProgress && !game_.Model().paused);
+  if (!busy && !making_)
+    tmrShowTime_->SetEnabled(game_.Model().gameInProgress && !game_.Model().paused);
 }
 
 bool GameCourse::ClockRunning() const {
@@ -134,7 +150,8 @@ void GameCourse::ApplyPause() {
   const bool paused = game_.Model().paused;
   form_.picPuzzle->SetPauseCover(paused);
   form_.cmdPause->setText(paused ? "Continue" : "Pause");
-  tmrShowTime_->SetEnabled(!paused && game_.Model().gameInProgress);
+  // While a puzzle is being made the clock stands, as the time will not be counted.
+  tmrShowTime_->SetEnabled(!paused && game_.Model().gameInProgress && !making_);
 }
 
 void GameCourse::PauseCommand() {
@@ -239,43 +256,6 @@ void GameCourse::InstallModel(GameModel model) {
 // nothing.
 void GameCourse::Tick() {
   captions_.ShowTime(game_.ElapsedSeconds(ui::Now()), game_.Model().bestTimeAllowed);
-}
-
-// Long work calls this at every search level; letting events run every 20 ms keeps the window
-// live without slowing the work down, and even the clock is read only every 64th call.
-void GameCourse::DoEvents() {
-  if (++eventsCalls_ % 64 != 0) return;
-  if (std::chrono::steady_clock::now() - lastEvents_ < std::chrono::milliseconds(20)) return;
-  RunEvents();
-}
-
-void GameCourse::RunEvents() {
-  if (busyPending_) {
-    busyPending_ = false;
-    EnableCommands(true);
-  }
-  // Work that ends within a second keeps the usual captions; longer work says how to stop it.
-  if (working_ && !stopHintShown_ &&
-      std::chrono::steady_clock::now() - workStarted_ > std::chrono::seconds(1)) {
-    stopHintShown_ = true;
-    captions_.ShowStopHint(game_.Model());
-  }
-  ui::DoEvents();
-  lastEvents_ = std::chrono::steady_clock::now();
-}
-
-void GameCourse::ShowCell(int x, int y, int /*value*/, bool /*given*/, bool showVal,
-                          bool /*colourCell*/, bool /*showDiff*/) {
-  const int n = game_.Model().Size();
-  form_.picPuzzle->SetQuestion((y - 1) * n + (x - 1), !showVal);
-  DoEvents();
-}
-
-void GameCourse::ShowGameLabel(int gameNumber, int level) {
-  GameModel shown;
-  shown.gameNumber = gameNumber;
-  shown.level = level;
-  captions_.ShowGameLabel(GameLabel(shown));
 }
 
 }  // namespace cw

@@ -1,14 +1,15 @@
 // The course of a game: New Game with the puzzle made on the board, the start of play, pause,
 // restart, show solution, the puzzle type and the level of the next game, and the clock.
 //
-// While a puzzle is being made the board shows the generator's work and the game in the model
-// stays as it was until the new one is installed whole.
+// A puzzle is made on the puzzle maker's worker thread. Meanwhile the board shows the
+// generator's work and the game in the model stays as it was until the new one is installed
+// whole, on the window's thread.
 #pragma once
 
 #include <QObject>
-#include <chrono>
+#include <optional>
 
-#include "engine/host.h"
+#include "engine/games.h"
 #include "play/game.h"
 
 class QWidget;
@@ -18,17 +19,18 @@ namespace cw {
 class Captions;
 class CommandTable;
 class ClientArea;
+class PuzzleMaker;
 namespace ui {
 class Timer;
 }
 
-class GameCourse : public QObject, public EngineHost {
+class GameCourse : public QObject {
   Q_OBJECT
 
  public:
   // Everything passed in must outlive the course.
   GameCourse(Game& game, ClientArea& form, CommandTable& commands, Captions& captions,
-             QWidget& window);
+             PuzzleMaker& maker, QWidget& window);
 
   // The level the next game is made at, 0..4.
   int SelectedLevel() const { return selectedLevel_; }
@@ -42,9 +44,10 @@ class GameCourse : public QObject, public EngineHost {
   // The Classic and Super commands: ask first while a game or an entry would be lost.
   void ChoosePuzzleType(int type);
 
-  // Makes game gameNumber (0 draws a number) at the selected level on the board and starts it.
-  // False when the work was stopped (the window is closing).
-  bool NewGame(int gameNumber);
+  // Starts making game gameNumber (0 draws a number) at the selected level on the worker; the
+  // board shows the work. NewGameEnded tells when the game is made and started, or the work was
+  // stopped and the game before goes on. Ignored while other work runs or the window closes.
+  void NewGame(int gameNumber);
   // Switches the board to Classic or Super; any other type changes nothing.
   void SetPuzzleType(int type);
   // Enables the commands for the state (see CommandTable) and runs the clock while a game does.
@@ -62,26 +65,15 @@ class GameCourse : public QObject, public EngineHost {
   // Puts a whole game on the board in one step (a loaded game): the board is laid out for its
   // puzzle type first, and its clock runs on from the time it holds.
   void InstallModel(GameModel model);
-  // Work still running winds up without finishing: the window is closing.
-  void Close() { closing_ = true; }
-  // The player pressed Escape: long work in progress stops, and what was there before stays.
-  void RequestStop() { stopRequested_ = working_; }
-  // Long work that is not a puzzle being made (a search for an entry's solutions) marks its
-  // start and end, and calls KeepAlive now and then: events run, and true means stop.
-  void BeginWork();
-  void EndWork();
-  bool KeepAlive();
-
-  // --- EngineHost ---------------------------------------------------------------------------
-  void DoEvents() override;
-  bool Cancelled() const override { return closing_ || stopRequested_; }
-  void ShowCell(int x, int y, int value, bool given, bool showVal, bool colourCell,
-                bool showDiff) override;
-  void ShowGameLabel(int gameNumber, int level) override;
+  // The window is closing: work still running is abandoned and no new work starts.
+  void Close();
+  bool Closing() const { return closing_; }
 
  signals:
   // The board now has another puzzle type.
   void TypeChanged(int type);
+  // A New Game is over: made (and started), or stopped with the game before back.
+  void NewGameEnded(bool made);
 
  private:
   void StartPlay();
@@ -91,27 +83,26 @@ class GameCourse : public QObject, public EngineHost {
   // Builds the board for the model's puzzle type.
   void LayOutBoard();
   void Tick();
-  // Lets pending events run now, first disabling the commands if a computation asked for it.
-  void RunEvents();
   bool Ask(const char* question);
+  // The worker's progress on the board: the commands grey out, the game is named, "?" cells.
+  void ShowProgress();
+  void GameMade(std::optional<GeneratedGame> made);
 
   Game& game_;
   ClientArea& form_;
   CommandTable& commands_;
   Captions& captions_;
+  PuzzleMaker& maker_;
   QWidget& window_;
   ui::Timer* tmrShowTime_;
   int selectedLevel_ = 0;
   bool closing_ = false;
-  bool working_ = false;
-  bool stopRequested_ = false;
+  bool making_ = false;
+  // The command table refuses commands from the start of the work; the controls are greyed out
+  // only at the first progress, so a quick puzzle never flickers them.
+  bool commandsGreyed_ = false;
   bool stopHintShown_ = false;
-  std::chrono::steady_clock::time_point workStarted_{};
-  std::chrono::steady_clock::time_point lastEvents_{};
-  unsigned eventsCalls_ = 0;
-  // Set by a computation that needs its commands disabled: no input can arrive before the next
-  // event round, so the controls are greyed out only then, and a quick puzzle never is.
-  bool busyPending_ = false;
+  double playedBefore_ = 0;  // the game's time played when the making started, in days
 };
 
 }  // namespace cw

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "display/client_area.h"
 #include "display/pictures.h"
@@ -20,11 +21,11 @@
 #include "flow/options_command.h"
 #include "flow/print_command.h"
 #include "flow/puzzle_entry.h"
+#include "flow/puzzle_maker.h"
 #include "flow/saved_games.h"
 #include "flow/select_game_command.h"
 #include "flow/settings_keeper.h"
 #include "ui/message_box.h"
-#include "ui/runtime.h"
 
 namespace cw {
 
@@ -34,9 +35,10 @@ MainWindow::MainWindow(QWidget* parent)
       menus_(BuildMenus(*menuBar())),
       commands_(std::make_unique<CommandTable>(menus_, *form_)),
       captions_(std::make_unique<Captions>(*this, *form_)),
-      course_(new GameCourse(game_, *form_, *commands_, *captions_, *this)),
-      input_(new BoardInput(game_, *form_, *commands_, display_, *this)),
-      entry_(new PuzzleEntry(game_, *course_, *form_, *commands_, *this)),
+      maker_(new PuzzleMaker(this)),
+      course_(new GameCourse(game_, *form_, *commands_, *captions_, *maker_, *this)),
+      input_(new BoardInput(game_, *form_, *commands_, *maker_, display_, *this)),
+      entry_(new PuzzleEntry(game_, *course_, *maker_, *form_, *commands_, *this)),
       bestTimes_(std::make_unique<BestTimesKeeper>(*this)),
       saves_(new SavedGames(game_, *course_, *commands_, *this)),
       settings_(*this),
@@ -47,6 +49,7 @@ MainWindow::MainWindow(QWidget* parent)
   // The layout decides the size; the player cannot resize the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   form_->picPuzzle->SetModel(&game_.Model());
+  commands_->RefuseWhile([this] { return maker_->Busy(); });
 
   connect(course_, &GameCourse::TypeChanged, input_, [this] { input_->FitSelectionToType(); });
   connect(input_, &BoardInput::Completed, this, [this] {
@@ -67,6 +70,8 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // The worker stops before the game and the features it would hand its result to are gone.
+  maker_->Abandon();
 }
 
 void MainWindow::Load(const QString& commandLine) {
@@ -89,11 +94,14 @@ void MainWindow::Load(const QString& commandLine) {
                          form_->picPrint.Height());
   setEnabled(true);
   course_->EnableCommands(false);
-  // Messages from here on are centred over the window, so it must have its place and size.
-  ui::DoEvents();
-  settings_.TellReadFault();
-  // A file that cannot be loaded is reported and the program starts with no game.
-  if (!commandLine.isEmpty()) saves_->LoadGame(CommandLineFileName(commandLine));
+  // Messages from here on are centred over the window, so it must have its place and size:
+  // they wait for the event loop to put it on screen.
+  QTimer::singleShot(0, this, [this, commandLine] {
+    settings_.TellReadFault();
+    // A file that cannot be loaded is reported and the program starts with no game.
+    if (!commandLine.isEmpty()) saves_->LoadGame(CommandLineFileName(commandLine));
+    emit Started();
+  });
 }
 
 QString CommandLineFileName(const QString& commandLine) {
@@ -107,7 +115,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closing_) settings_.Write(course_->SelectedLevel(), bestTimes_->Table(), display_);
-  // Work still running winds up without finishing.
+  // Work still running is abandoned: the worker stops and its thread ends here.
   closing_ = true;
   course_->Close();
   event->accept();
@@ -118,8 +126,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   if (widget->window() != this || QApplication::activeModalWidget() != nullptr) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_Escape && ui::BusyPointer()) {
-    course_->RequestStop();
+  if (key->key() == Qt::Key_Escape && maker_->Busy()) {
+    maker_->Stop();
     return true;
   }
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;

@@ -21,6 +21,7 @@ class CommandTable;
 class GameCourse;
 class ClientArea;
 class PuzzleEntry;
+class PuzzleMaker;
 class SavedGames;
 
 class MainWindow : public QMainWindow {
@@ -30,8 +31,9 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The load handler: reads the settings, shows the window with an empty Classic board and
-  // loads the file the command line names, if any.
+  // The load handler: reads the settings and shows the window with an empty Classic board.
+  // Once the window is on screen, a fault in the settings is told and the file the command
+  // line names, if any, is loaded; then Started is emitted.
   void Load(const QString& commandLine);
 
   // The game on the board.
@@ -40,10 +42,14 @@ class MainWindow : public QMainWindow {
   ClientArea& Form() { return *form_; }
   CommandTable& Commands() { return *commands_; }
   GameCourse& Course() { return *course_; }
+  PuzzleMaker& Maker() { return *maker_; }
   BoardInput& Input() { return *input_; }
   BestTimesKeeper& BestTimes() { return *bestTimes_; }
   PuzzleEntry& Entry() { return *entry_; }
   SavedGames& Saves() { return *saves_; }
+
+ signals:
+  void Started();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,6 +63,7 @@ class MainWindow : public QMainWindow {
   Menus menus_;
   std::unique_ptr<CommandTable> commands_;
   std::unique_ptr<Captions> captions_;
+  PuzzleMaker* maker_;
   GameCourse* course_;
   BoardInput* input_;
   PuzzleEntry* entry_;

@@ -4,15 +4,16 @@
 #include "engine/solution_counter.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
+#include "flow/puzzle_maker.h"
 #include "play/entry_check.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
 
 namespace cw {
 
-PuzzleEntry::PuzzleEntry(Game& game, GameCourse& course, ClientArea& form, CommandTable& commands,
-                         QWidget& owner)
-    : QObject(&owner), game_(game), course_(course), form_(form), owner_(owner) {
+PuzzleEntry::PuzzleEntry(Game& game, GameCourse& course, PuzzleMaker& maker, ClientArea& form,
+                         CommandTable& commands, QWidget& owner)
+    : QObject(&owner), game_(game), course_(course), maker_(maker), form_(form), owner_(owner) {
   commands.On(Command::kEnterPuzzle, [this] { EnterPuzzleCommand(); });
   commands.On(Command::kClearSolution, [this] { ClearSolutionCommand(); });
   // The Show Solution button solves the entry instead while one is being made.
@@ -44,18 +45,25 @@ void PuzzleEntry::ClearSolutionCommand() {
 }
 
 void PuzzleEntry::SolvePuzzleCommand() {
-  if (!game_.Model().solveMode) return;
-  ui::SetBusyPointer(true);
+  if (!game_.Model().solveMode || maker_.Busy()) return;
   course_.EnableCommands(true);
   game_.MarkEntryAsGivens(true);
   form_.picPuzzle->Refresh();
-  const Outcome outcome = SolveWithPlayer();
+  const Grid entry = game_.Model().board;
+  if (const std::optional<Outcome> decided = CheckWithPlayer(entry)) {
+    Conclude(*decided);
+    return;
+  }
+  maker_.CountSolutions(entry, 2,
+                        [this](const SolveResult& found) { Conclude(AfterSearch(found)); });
+}
+
+void PuzzleEntry::Conclude(const Outcome& outcome) {
   course_.EnableCommands(false);
   if (outcome.count < 1) {
     // The player corrects the entry: it stays plain, in solve mode.
     game_.MarkEntryAsGivens(false);
     form_.picPuzzle->Refresh();
-    ui::SetBusyPointer(false);
     return;
   }
   game_.PlayEntry(outcome.solution, ui::Now());
@@ -66,27 +74,26 @@ void PuzzleEntry::SolvePuzzleCommand() {
       kMbInformation);
 }
 
-// The checks and the search, talking to the player: the first solution found, the offer to look
-// for another, and whether the solution is unique. The solution kept is the last one reported.
-PuzzleEntry::Outcome PuzzleEntry::SolveWithPlayer() {
-  const Grid& entry = game_.Model().board;
+std::optional<PuzzleEntry::Outcome> PuzzleEntry::CheckWithPlayer(const Grid& entry) {
   const EntryCheck check = CheckEntry(entry);
   if (!check.solvable) {
     Tell("This puzzle is not solvable!", kMbExclamation);
-    return {};
+    return Outcome{};
   }
   if (check.emptyCount > EmptyThreshold(game_.Model().gameType) &&
       !Ask("Not enough numbers entered for a valid puzzle,\r\n"
            "are you sure you want to solve this?"))
-    return {};
+    return Outcome{};
   // A full entry without contradictions is its own, unique, solution.
   if (check.emptyCount == 0) {
     Tell("The solution is unique.", kMbInformation);
-    return {1, entry};
+    return Outcome{1, entry};
   }
-  course_.BeginWork();
-  const SolveResult found = CountSolutions(entry, 2, [this] { return course_.KeepAlive(); });
-  course_.EndWork();
+  return std::nullopt;
+}
+
+// The solution kept is the last one reported to the player.
+PuzzleEntry::Outcome PuzzleEntry::AfterSearch(const SolveResult& found) {
   if (found.stopped) return {};  // Escape: as when the player declines
   if (found.count == 0) {
     Tell("The puzzle has no solution!", kMbExclamation);

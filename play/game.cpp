@@ -189,9 +189,19 @@ void Game::SetPaused(bool paused, double now) {
     model_.startTime = now - model_.pausedFor;
 }
 
+double Game::PlayedDays(double now) const {
+  return model_.paused ? model_.pausedFor : now - model_.startTime;
+}
+
+void Game::SetPlayedDays(double days, double now) {
+  if (model_.paused)
+    model_.pausedFor = days;
+  else
+    model_.startTime = now - days;
+}
+
 int Game::ElapsedSeconds(double now) const {
-  const double days = model_.paused ? model_.pausedFor : now - model_.startTime;
-  return static_cast<int>(std::nearbyint(days * 86400.0));
+  return static_cast<int>(std::nearbyint(PlayedDays(now) * 86400.0));
 }
 
 }  // namespace cw

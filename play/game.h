@@ -68,8 +68,10 @@ class Game {
   void MarkEntryAsGivens(bool on);
   // The entered puzzle becomes a game (number 0) with this solution, played from now.
   void PlayEntry(const Grid& solution, double now);
-  // Moves the clock's start by days, so that time spent elsewhere does not count as played.
-  void ShiftClock(double days) { model_.startTime += days; }
+  // The time played at now, in days (what ElapsedSeconds rounds), and setting it back: time
+  // spent elsewhere (waiting for a puzzle that was then stopped) is not counted as played.
+  double PlayedDays(double now) const;
+  void SetPlayedDays(double days, double now);
 
   // Leaves play without a result (a change of puzzle type, the end of an entry).
   void Abandon() { model_.gameInProgress = model_.solveMode = false; }

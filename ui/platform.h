@@ -7,7 +7,7 @@
 //  - control.h               window controls placed in twips
 //  - message_box.h           CentredMsgBox and its scripted responder for tests
 //  - timer.h                 timers
-//  - runtime.h               DoEvents, the busy pointer, Now, the platform's default handler
+//  - runtime.h               the busy pointer, Now, the platform's default handler
 //  - app_info.h              the program's version record
 //  - common_dialog.h         file, colour, font and printer dialogs, replaceable in tests
 //  - settings_store.h        the per-user settings store

@@ -21,10 +21,6 @@ bool& Busy() {
 
 }  // namespace
 
-void DoEvents() {
-  QCoreApplication::processEvents();
-}
-
 void SetBusyPointer(bool busy) {
   if (busy == Busy()) return;
   Busy() = busy;
@@ -33,10 +29,6 @@ void SetBusyPointer(bool busy) {
   } else {
     QApplication::restoreOverrideCursor();
   }
-}
-
-bool BusyPointer() {
-  return Busy();
 }
 
 double DaysFromDateTime(const QDateTime& moment) {

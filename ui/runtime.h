@@ -1,4 +1,4 @@
-// Services of the run time: event processing, the busy pointer, the clock and the shell.
+// Services of the run time: the busy pointer, the clock and the shell.
 #pragma once
 
 #include <QDateTime>
@@ -7,13 +7,10 @@
 
 namespace cw::ui {
 
-// Lets pending window events run (repaints and input included).
-void DoEvents();
-
 // Shows the hourglass pointer over every window of the program, or the normal pointer again.
-// Calls do not nest: one false undoes any number of true.
+// Calls do not nest: one false undoes any number of true. Only a sight for the player: what
+// is busy is known by whoever runs the work.
 void SetBusyPointer(bool busy);
-bool BusyPointer();
 
 // The current local date and time in days since 30 December 1899, to the whole second.
 double Now();

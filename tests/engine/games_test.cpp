@@ -22,12 +22,13 @@ class RecordingHost : public EngineHost {
   std::vector<Label> labels;
   int cellsShown = 0;
   int hiddenCellsShown = 0;
-  int stepsBeforeCancel = -1;  // never cancels when negative
+  mutable int stepsBeforeCancel = -1;  // never cancels when negative
 
-  void DoEvents() override {
+  // Asked once per search level: counts the steps down.
+  bool Cancelled() const override {
     if (stepsBeforeCancel > 0) --stepsBeforeCancel;
+    return stepsBeforeCancel == 0;
   }
-  bool Cancelled() const override { return stepsBeforeCancel == 0; }
   void ShowCell(int, int, int value, bool, bool showVal, bool, bool) override {
     ++cellsShown;
     if (value == 0 && !showVal) ++hiddenCellsShown;

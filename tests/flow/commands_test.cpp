@@ -47,7 +47,8 @@ class CourseTest : public ::testing::Test {
   Menus menus = BuildMenus(*window.menuBar());
   CommandTable commands{menus, form};
   Captions captions{window, form};
-  GameCourse course{game, form, commands, captions, window};
+  PuzzleMaker maker;
+  GameCourse course{game, form, commands, captions, maker, window};
   QStringList asked;
   int answer = kIdYes;
 };
@@ -145,7 +146,7 @@ TEST_F(WindowTest, TheWindowFitsTheBoardOfTheTypeChosen) {
 
 TEST_F(WindowTest, ChoosingThePuzzleTypeInUseChangesNothing) {
   MainWindow& w = Start();
-  w.Course().NewGame(42);
+  MakeGame(42);
   Item("mnuClassic")->trigger();
   EXPECT_TRUE(asked.empty());
   EXPECT_TRUE(Item("mnuClassic")->isChecked());
@@ -154,7 +155,7 @@ TEST_F(WindowTest, ChoosingThePuzzleTypeInUseChangesNothing) {
 
   answers = {kIdYes};
   Item("mnuSuper")->trigger();
-  w.Course().NewGame(42);
+  MakeGame(42);
   answers = {kIdYes};
   Item("mnuClassic")->trigger();
   EXPECT_EQ(Questions(), (QStringList{"Abandon current game and change to Super Sudoku?",
@@ -167,7 +168,7 @@ TEST_F(WindowTest, ChoosingThePuzzleTypeInUseChangesNothing) {
 TEST_F(WindowTest, TheLevelCommandChecksOneLevelForTheNextGame) {
   MainWindow& w = Start();
   LevelItem(1)->trigger();
-  w.Course().NewGame(42);
+  MakeGame(42);
   LevelItem(3)->trigger();
   LevelItem(3)->trigger();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(LevelItem(i)->isChecked(), i == 3);
@@ -178,7 +179,7 @@ TEST_F(WindowTest, TheLevelCommandChecksOneLevelForTheNextGame) {
 
 TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
   MainWindow& w = Start();
-  w.Course().NewGame(42);
+  MakeGame(42);
   const Grid& solution = w.Model().solution;
   std::vector<int> empty;
   for (int t = 0; t < 81; ++t)

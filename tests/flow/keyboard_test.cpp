@@ -50,7 +50,7 @@ class KeyboardTest : public ClockedWindowTest {
  protected:
   void StartGame42() {
     Start();
-    ASSERT_TRUE(window->Course().NewGame(42));
+    ASSERT_TRUE(MakeGame(42));
   }
   const GameModel& Model() const { return window->Model(); }
   void Key(int key, Qt::KeyboardModifiers modifiers = {}) {

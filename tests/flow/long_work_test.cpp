@@ -1,39 +1,44 @@
-// Long work never traps the player: Escape stops a puzzle being made or an entry's search, and
-// what the window showed before comes back as it was.
-#include <QTimer>
+// Long work never traps the player: it runs on the puzzle maker's worker while the window stays
+// live. Escape stops a puzzle being made or an entry's search, and what the window showed before
+// comes back as it was; closing the window during the making asks first, then ends the work.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSignalSpy>
 
 #include "flow/puzzle_entry.h"
 #include "tests/common/known_puzzles.h"
-#include "ui/runtime.h"
 #include "window_fixture.h"
 
 namespace cw {
 namespace {
 
-class LongWorkTest : public WindowTest {
+constexpr int kSlowGame = 618;      // Super "Devious": known to take minutes
+constexpr int kSlowRemovals = 121;  // Super "Devious": its removals take a second or more
+
+class LongWorkTest : public ClockedWindowTest {
  protected:
-  LongWorkTest() {
-    clock = QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0));
-    ui::SetClock([this] { return clock; });
+  // Super "Devious" chosen for the next game, as the slow game needs.
+  MainWindow& StartSuperDevious() {
+    MainWindow& w = Start();
+    Item("mnuSuper")->trigger();
+    LevelItem(4)->trigger();
+    return w;
   }
-  ~LongWorkTest() override { ui::SetClock(nullptr); }
-
-  // Presses Escape at the first event round of the work that follows, a minute later.
-  void EscapeDuringWork() {
-    QTimer::singleShot(0, [this] {
-      clock = clock.addSecs(60);
-      QTest::keyClick(window.get(), Qt::Key_Escape);
-    });
+  int TestedCells() const {
+    int tested = 0;
+    for (int t = 0; t < 256; ++t) tested += Board().CellText(t) == "?";
+    return tested;
   }
-
-  QDateTime clock;
+  bool BusyPointerShown() const { return QApplication::overrideCursor() != nullptr; }
 };
 
-TEST_F(LongWorkTest, EscapeStopsANewGameAndTheGameBeforeGoesOnUncounted) {
-  MainWindow& w = Start();
-  Item("mnuSuper")->trigger();
-  LevelItem(4)->trigger();
-  ASSERT_TRUE(w.Course().NewGame(42));
+// Whether the player pauses the game before while the new one is being made.
+class EscapeDuringMakingTest : public LongWorkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
+  const bool pausedMeanwhile = GetParam();
+  MainWindow& w = StartSuperDevious();
+  ASSERT_TRUE(MakeGame(42));
   // A move and a mark, so the history and the marks are part of what must come back.
   int empty = 0;
   while (w.Model().puzzle.At(empty) != 0) ++empty;
@@ -42,28 +47,56 @@ TEST_F(LongWorkTest, EscapeStopsANewGameAndTheGameBeforeGoesOnUncounted) {
   Click(empty + 1 + (w.Model().puzzle.At(empty + 1) != 0), Qt::RightButton);
   clock = clock.addSecs(30);
   const GameModel before = w.Model();
-  const QString title = w.windowTitle();
   ASSERT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Devious");
 
-  EscapeDuringWork();
-  EXPECT_FALSE(w.Course().NewGame(618)) << "a game known to take minutes";
+  QSignalSpy ended(&w.Course(), &GameCourse::NewGameEnded);
+  w.Course().NewGame(kSlowGame);
+  // The window stays live: the label names the game at once, the title says how to stop.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return w.Form().lblGameNumber.Caption() == "Game: 618/Devious"; }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.windowTitle().endsWith("press Esc to stop"); }))
+      << w.windowTitle().toStdString();
+  EXPECT_TRUE(BusyPointerShown());
+  EXPECT_FALSE(Button("cmdStart")->isEnabled());
+  EXPECT_FALSE(Menu("mnuGame")->menuAction()->isEnabled());
+  EXPECT_FALSE(w.Course().ClockRunning());
+  if (pausedMeanwhile) QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  clock = clock.addSecs(60);
+  ASSERT_TRUE(w.Maker().Busy());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(ended.wait(kWaitMs));
+  EXPECT_FALSE(ended.first().first().toBool()) << "stopped, not made";
 
   GameModel after = w.Model();
-  EXPECT_NEAR((after.startTime - before.startTime) * 86400, 60, 0.5)
-      << "the minute spent waiting is not counted as played";
+  EXPECT_EQ(after.paused, pausedMeanwhile);
+  EXPECT_EQ(w.Course().ClockRunning(), !pausedMeanwhile);
+  EXPECT_EQ(Board().PauseCover(), pausedMeanwhile);
+  EXPECT_EQ(Button("cmdPause")->text(), pausedMeanwhile ? "Continue" : "Pause");
+  // The minute spent waiting is not counted as played, paused or not.
+  EXPECT_EQ(window->windowTitle(), "Cellwright - Time: 0:30");
   after.startTime = before.startTime;
+  after.paused = before.paused;
+  after.pausedFor = before.pausedFor;
   EXPECT_EQ(after, before);
-  EXPECT_FALSE(ui::BusyPointer());
+  EXPECT_FALSE(BusyPointerShown());
   EXPECT_TRUE(Button("cmdStart")->isEnabled());
   EXPECT_TRUE(Button("cmdPause")->isEnabled());
-  EXPECT_EQ(Board().CellText(empty), "A");
-  EXPECT_EQ(w.windowTitle(), title);
+  EXPECT_TRUE(Menu("mnuGame")->menuAction()->isEnabled());
   EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Devious");
+  if (pausedMeanwhile) QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  clock = clock.addSecs(5);
+  EXPECT_TRUE(TitleBecomes("Cellwright - Time: 0:35"));
+  EXPECT_EQ(Board().CellText(empty), "A");
   // The history came through too: the move is undone as before.
   w.Input().ToolbarClick(kUndoButton);
   w.Input().ToolbarClick(kUndoButton);
   EXPECT_EQ(w.Model().board, w.Model().puzzle);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pause, EscapeDuringMakingTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& c) {
+                           return c.param ? "PausedMeanwhile" : "Running";
+                         });
 
 TEST_F(LongWorkTest, EscapeStopsASearchAndLeavesTheEntryAsWhenDeclined) {
   MainWindow& w = Start();
@@ -80,14 +113,54 @@ TEST_F(LongWorkTest, EscapeStopsASearchAndLeavesTheEntryAsWhenDeclined) {
 
   asked.clear();
   answers = {kIdYes};  // too few givens: solve all the same
-  EscapeDuringWork();
   Button("cmdRestore")->click();
   EXPECT_EQ(Questions(), QStringList{"Not enough numbers entered for a valid puzzle,\r\n"
                                      "are you sure you want to solve this?"});
+  ASSERT_TRUE(w.Maker().Busy());
+  EXPECT_FALSE(Button("cmdRestore")->isEnabled());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(WorkEnds());
+  EXPECT_EQ(asked.size(), 1u) << "nothing more is said";
   EXPECT_TRUE(w.Model().solveMode);
   EXPECT_EQ(w.Model().board, entry);
   EXPECT_EQ(w.Model().given.count(), 0u);
-  EXPECT_FALSE(ui::BusyPointer());
+  EXPECT_TRUE(Button("cmdRestore")->isEnabled());
+  EXPECT_FALSE(BusyPointerShown());
+}
+
+// The exit question during the making, once the board shows cells under test: No lets the work
+// go on; Yes saves the settings once, ends the work and closes.
+TEST_F(LongWorkTest, ClosingDuringTheMakingAsksThenEndsTheWorkAndSavesTheSettingsOnce) {
+  MainWindow& w = StartSuperDevious();
+  QSignalSpy ended(&w.Course(), &GameCourse::NewGameEnded);
+  w.Course().NewGame(kSlowRemovals);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return TestedCells() >= 4; }, kWaitMs));
+
+  answers = {kIdNo};
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.Maker().Busy()) << "the making goes on";
+  EXPECT_TRUE(Store().allKeys().isEmpty());
+
+  answers = {kIdYes};
+  w.close();
+  EXPECT_EQ(Questions(), (QStringList{"Exit Cellwright?", "Exit Cellwright?"}));
+  EXPECT_FALSE(w.Maker().Busy()) << "the worker has ended";
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(BusyPointerShown());
+  EXPECT_EQ(Store().value("Settings/Difficulty").toString(), "4");
+  EXPECT_EQ(Store().allKeys().size(), 107);
+  Store().clear();
+  // Another close arriving afterwards asks nothing and writes nothing.
+  QCloseEvent again;
+  QApplication::sendEvent(&w, &again);
+  EXPECT_TRUE(again.isAccepted());
+  EXPECT_EQ(asked.size(), 2u);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(ended.isEmpty()) << "an abandoned game is never handed back";
+  EXPECT_FALSE(w.Model().gameInProgress);
+  window.reset();
+  EXPECT_TRUE(Store().allKeys().isEmpty()) << "the settings were written again";
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class OptionsTest : public WindowTest {
  protected:
   OptionsTest() {
     Start();
-    window->Course().NewGame(7);
+    MakeGame(7);
   }
   QImage Picture() { return Board().grab().toImage(); }
   int FirstCell(bool given) const {

@@ -1,7 +1,6 @@
 // A game played through the window as a player plays it: real clicks on cells, marks and
 // toolbar buttons, typed keys, and the commands of the buttons and menus.
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -23,7 +22,7 @@ class PlayTest : public ClockedWindowTest {
   MainWindow& StartGame42(int type = kClassic) {
     MainWindow& w = Start();
     if (type == kSuper) Item("mnuSuper")->trigger();
-    EXPECT_TRUE(w.Course().NewGame(42));
+    EXPECT_TRUE(MakeGame(42));
     return w;
   }
   const GameModel& Model() const { return window->Model(); }
@@ -75,12 +74,13 @@ TEST_F(PlayTest, NewGameAsksThenMakesTheGameOnTheBoard) {
 
   answers = {kIdYes};
   Item("mnuNewGame")->trigger();
+  EXPECT_TRUE(WorkEnds());
   EXPECT_TRUE(Model().gameInProgress);
   EXPECT_GE(Model().gameNumber, 0);
   EXPECT_LT(Model().gameNumber, 10'000'000);
   EXPECT_EQ(w.Form().lblGameNumber.Caption(),
             QString("Game: %1/Very Easy").arg(Model().gameNumber));
-  EXPECT_FALSE(ui::BusyPointer());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
   EXPECT_EQ(Model().board, Model().puzzle);
   const QImage board = Picture();
   for (int t = 0; t < 81; ++t) {
@@ -98,7 +98,7 @@ TEST_F(PlayTest, GameNumbersGiveTheSamePuzzleOnTheBoard) {
   LevelItem(3)->trigger();
   EXPECT_EQ(Model().level, 0);
   EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Very Easy");
-  w.Course().NewGame(42);
+  MakeGame(42);
   EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Hard");
 }
 
@@ -171,20 +171,23 @@ TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
 }
 
 TEST_F(PlayTest, TheBoardIgnoresClicksWhileAPuzzleIsBeingMade) {
-  StartGame42();
+  StartGame42(kSuper);
   const int t = FirstEmpty();
   Place(t, 6);
-  ui::SetBusyPointer(true);
+  LevelItem(4)->trigger();
+  window->Course().NewGame(618);  // a game known to take minutes
+  ASSERT_TRUE(window->Maker().Busy());
   Place(t, 7);
   ChooseButton(kUndoButton);
-  ui::SetBusyPointer(false);
-  EXPECT_EQ(Caption(t), "6");
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(WorkEnds());
+  EXPECT_EQ(Caption(t), "5") << "Super shows the value 6 as 5";
   // The history holds the board before and after the 6, and nothing of the ignored moves.
   ChooseButton(kUndoButton);
   EXPECT_EQ(Caption(t), "");
   ChooseButton(kRedoButton);
   ChooseButton(kRedoButton);
-  EXPECT_EQ(Caption(t), "6");
+  EXPECT_EQ(Caption(t), "5");
 }
 
 TEST_F(PlayTest, SuperKeysSelectSymbolsAndClassicDropsThemAfterwards) {
@@ -411,43 +414,6 @@ TEST_F(PlayTest, PausedTimeIsNotCounted) {
   EXPECT_FALSE(Board().PauseCover());
   clock = clock.addSecs(5);
   ExpectTimeShown("1:10");
-}
-
-// Closes the window in the middle of making a slow Super "Devious" puzzle: once the busy pointer is
-// on and the generator shows cells it tests.
-TEST_F(PlayTest, ClosingDuringGenerationEndsCleanlyAndSavesTheSettingsOnce) {
-  MainWindow& w = Start();
-  Item("mnuSuper")->trigger();
-  LevelItem(4)->trigger();
-  answers = {kIdYes};
-  int tested = 0;
-  QStringList firstWrite;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    tested = 0;
-    for (int t = 0; t < 256; ++t) tested += Board().CellText(t) == "?";
-    if (!ui::BusyPointer() || tested < 4) return;
-    watch.stop();
-    w.close();
-    firstWrite = Store().allKeys();
-    EXPECT_EQ(Store().value("Settings/Difficulty").toString(), "4");
-    Store().clear();
-    // Another close arriving while the work winds up asks nothing and writes nothing.
-    QCloseEvent again;
-    QApplication::sendEvent(&w, &again);
-    EXPECT_TRUE(again.isAccepted());
-  });
-  watch.start(0);
-  EXPECT_FALSE(w.Course().NewGame(121)) << "a game whose removals take a second or more";
-  EXPECT_GE(tested, 4);
-  EXPECT_EQ(firstWrite.size(), 107);
-  EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
-  EXPECT_FALSE(Model().gameInProgress);
-  EXPECT_FALSE(w.isVisible());
-  EXPECT_FALSE(ui::BusyPointer());
-  window.reset();
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(Store().allKeys().isEmpty()) << "the settings were written again";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class PrintImageTest : public WindowTest {
  protected:
   PrintImageTest() {
     Start();
-    window->Course().NewGame(3);
+    MakeGame(3);
   }
   QImage Panel() { return PanelPixels(*window->Form().picPrint.get()); }
   QString Path(const char* name) const { return folder.filePath(name); }
@@ -74,7 +74,7 @@ TEST_F(PrintImageTest, TheDigitThatFollowsThePointerIsInTheImage) {
 TEST_F(PrintImageTest, ASuperImageIsScaledToTheClassicCanvasWidthBetweenWhiteBands) {
   const QImage classic = SaveImage("classic.png");
   window->Course().SetPuzzleType(kSuper);
-  window->Course().NewGame(3);
+  MakeGame(3);
   const QImage super = SaveImage("super.png");
   ASSERT_EQ(super.size(), classic.size());
   const QSize panel = Panel().size();

@@ -2,12 +2,12 @@
 // every path, the colours of the entry, and the game it becomes.
 #include "flow/puzzle_entry.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QToolButton>
 
 #include "display/digit_toolbar.h"
 #include "tests/common/known_puzzles.h"
-#include "ui/runtime.h"
 #include "window_fixture.h"
 
 namespace cw {
@@ -35,7 +35,11 @@ class PuzzleEntryTest : public WindowTest {
       Click(t);
     }
   }
-  void Solve() { Button("cmdRestore")->click(); }
+  // Solve Puzzle, and the dialogue to its end (the search runs on the worker).
+  void Solve() {
+    Button("cmdRestore")->click();
+    EXPECT_TRUE(WorkEnds());
+  }
   std::string BoardText() const { return GridToString(window->Model().board, kClassic); }
   int Givens() const { return static_cast<int>(window->Model().given.count()); }
 };
@@ -53,7 +57,7 @@ TEST_F(PuzzleEntryTest, EnterAskOnlyWhileAGameRunsAndShowsTheInstructions) {
   EXPECT_TRUE(w.windowTitle().endsWith(" SOLVE MODE"));
 
   asked.clear();
-  w.Course().NewGame(42);
+  MakeGame(42);
   answers = {kIdNo};
   Item("mnuEnterPuzzle")->trigger();
   EXPECT_EQ(Questions(), QStringList{"Abandon current game and enter a puzzle?"});
@@ -78,7 +82,7 @@ TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
   EXPECT_EQ(GridToString(w.Model().solution, kClassic), kSolution);
   EXPECT_EQ(Givens(), 49) << "the entered values are the givens";
   EXPECT_EQ(w.findChild<QPushButton*>("cmdRestore")->text(), "Show Solution");
-  EXPECT_FALSE(ui::BusyPointer());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
 }
 
 struct SolvePath {
@@ -116,7 +120,7 @@ TEST_P(SolvePathTest, EndsAsThePlayerAnswered) {
     EXPECT_EQ(BoardText(), c.entry) << "the entry stays for the player to correct";
     EXPECT_EQ(Givens(), 0) << "and is shown plain again";
   }
-  EXPECT_FALSE(ui::BusyPointer());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
 }
 
 std::vector<SolvePath> SolvePaths() {

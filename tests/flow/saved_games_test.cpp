@@ -76,7 +76,7 @@ class SavedGamesTest : public WindowTest {
   void PlayAGame(int gameType, int level, int number) {
     window->Course().ChooseLevel(level);
     window->Course().SetPuzzleType(gameType);
-    ASSERT_TRUE(window->Course().NewGame(number));
+    ASSERT_TRUE(MakeGame(number));
     const GameModel& m = window->Model();
     std::vector<int> empty;
     for (int t = 0; t < m.CellCount(); ++t)
@@ -173,7 +173,7 @@ TEST_F(SavedGamesTest, AnEntrySavedInSolveModeLoadsBackIntoSolveMode) {
 TEST_F(SavedGamesTest, GameFortyTwoAtMediumSavedAtFiveThirtyBeginsWithTheKnownLines) {
   Start();
   window->Course().ChooseLevel(2);
-  ASSERT_TRUE(window->Course().NewGame(42));
+  ASSERT_TRUE(MakeGame(42));
   Wait(330);
   Save(Path("42.sud"));
   const QList<QByteArray> lines = Contents(Path("42.sud")).split('\n');

@@ -25,6 +25,7 @@ class SelectGameTest : public WindowTest {
       dialog.findChild<QPushButton*>(button)->click();
     });
     window->Commands().Run(Command::kSelectGame);
+    EXPECT_TRUE(WorkEnds());
   }
 };
 
@@ -33,7 +34,7 @@ TEST_F(SelectGameTest, OkStartsTheTypedGameAtOnceWithoutAskingEvenDuringAGame) {
   EXPECT_EQ(window->Model().gameNumber, 7);
   EXPECT_TRUE(window->Model().gameInProgress);
   const GameModel seven = window->Model();
-  window->Course().NewGame(12);
+  MakeGame(12);
   Select("7", "cmdOK");
   EXPECT_EQ(window->Model().puzzle, seven.puzzle);
   EXPECT_TRUE(asked.empty()) << Questions().join(" | ").toStdString();

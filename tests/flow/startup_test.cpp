@@ -138,7 +138,7 @@ class ExitTest : public WindowTest, public ::testing::WithParamInterface<CloseBy
 TEST_P(ExitTest, NoKeepsEverythingAsItWas) {
   MainWindow& w = Start();
   LevelItem(2)->trigger();
-  w.Course().NewGame(42);
+  MakeGame(42);
   QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
   const GameModel before = w.Model();
   ASSERT_TRUE(before.gameInProgress && before.paused);
@@ -147,7 +147,7 @@ TEST_P(ExitTest, NoKeepsEverythingAsItWas) {
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
   EXPECT_EQ(asked[0].style, kMbYesNoQuestion);
   EXPECT_TRUE(w.isVisible());
-  EXPECT_FALSE(w.Course().Cancelled());
+  EXPECT_FALSE(w.Course().Closing());
   EXPECT_TRUE(w.Model() == before);
   EXPECT_TRUE(Board().PauseCover());
   EXPECT_EQ(Button("cmdPause")->text(), "Continue");
@@ -162,7 +162,7 @@ TEST_P(ExitTest, YesSavesTheSettingsAndCloses) {
   Close(w);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
   EXPECT_FALSE(w.isVisible());
-  EXPECT_TRUE(w.Course().Cancelled());
+  EXPECT_TRUE(w.Course().Closing());
   EXPECT_EQ(Store().value("Settings/Difficulty").toString(), "4");
   EXPECT_EQ(Store().value("BestTimes/NameSuper4").toString(), "Ada");
   EXPECT_EQ(Store().allKeys().size(), 107);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
@@ -23,6 +24,7 @@
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "flow/main_window.h"
+#include "flow/puzzle_maker.h"
 #include "ui/colour.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
@@ -56,10 +58,28 @@ class WindowTest : public ::testing::Test {
   static QSettings Store() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Cellwright", "Sudoku");
   }
+  // Starts the window as the program does and waits until its start-up is over.
   MainWindow& Start(const QString& commandLine = QString()) {
     window = std::make_unique<MainWindow>();
+    QSignalSpy started(window.get(), &MainWindow::Started);
     window->Load(commandLine);
+    EXPECT_TRUE(started.wait(kWaitMs)) << "start-up";
     return *window;
+  }
+  // Makes game number at the selected level on the worker and waits for it: true when the game
+  // was made, false when the work was stopped.
+  bool MakeGame(int number) {
+    QSignalSpy ended(&window->Course(), &GameCourse::NewGameEnded);
+    window->Course().NewGame(number);
+    if (ended.isEmpty() && !ended.wait(kWaitMs)) {
+      ADD_FAILURE() << "game " << number << " was not made in time";
+      return false;
+    }
+    return ended.first().first().toBool();
+  }
+  // Waits for the puzzle work a command started (a game made, an entry searched) to end.
+  bool WorkEnds() const {
+    return QTest::qWaitFor([this] { return !window->Maker().Busy(); }, kWaitMs);
   }
   QStringList Questions() const {
     QStringList texts;
@@ -104,6 +124,9 @@ class WindowTest : public ::testing::Test {
         red += board.pixelColor(x, y) == QColor(255, 0, 0);
     return red > 10;
   }
+
+  // Long enough for any game the tests make, even under a sanitizer.
+  static constexpr int kWaitMs = 120'000;
 
   std::unique_ptr<MainWindow> window;
   std::vector<ui::MessagePrompt> asked;

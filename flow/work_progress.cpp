@@ -1,0 +1,52 @@
+#include "flow/work_progress.h"
+
+namespace cw {
+
+void WorkProgress::Reset() {
+  for (auto& word : tested_) word.store(0, std::memory_order_relaxed);
+  level_.store(0, std::memory_order_relaxed);
+  number_.store(-1, std::memory_order_relaxed);
+}
+
+void WorkProgress::SetTested(int t, bool on) {
+  if (t < 0 || t >= kMaxCells) return;
+  const uint64_t bit = uint64_t{1} << (t % kWordBits);
+  auto& word = tested_[static_cast<size_t>(t / kWordBits)];
+  if (on)
+    word.fetch_or(bit, std::memory_order_relaxed);
+  else
+    word.fetch_and(~bit, std::memory_order_relaxed);
+}
+
+void WorkProgress::Name(GameName name) {
+  level_.store(name.level, std::memory_order_relaxed);
+  number_.store(name.number, std::memory_order_release);
+}
+
+std::bitset<kMaxCells> WorkProgress::Tested() const {
+  std::bitset<kMaxCells> cells;
+  for (size_t w = 0; w < tested_.size(); ++w) {
+    const uint64_t word = tested_[w].load(std::memory_order_relaxed);
+    for (int b = 0; b < kWordBits; ++b)
+      if ((word >> b) & 1u) cells.set(w * kWordBits + static_cast<size_t>(b));
+  }
+  return cells;
+}
+
+std::optional<GameName> WorkProgress::Named() const {
+  const int number = number_.load(std::memory_order_acquire);
+  if (number < 0) return std::nullopt;
+  return GameName{number, level_.load(std::memory_order_relaxed)};
+}
+
+void ProgressHost::ShowCell(int x, int y, int /*value*/, bool /*given*/, bool showVal,
+                            bool /*colourCell*/, bool /*showDiff*/) {
+  // A cell shown without its value is one the generator tests: the board marks it "?".
+  progress_.SetTested((y - 1) * n_ + (x - 1), !showVal);
+}
+
+void ProgressHost::ShowGameLabel(int gameNumber, int level) {
+  progress_.Name({gameNumber, level});
+}
+
+}  // namespace cw

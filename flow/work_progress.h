@@ -1,0 +1,62 @@
+// What the worker thread shows of a puzzle being made, for the window's thread to read: the
+// cells under test ("?") and the number and level of the game. The worker writes through
+// ProgressHost, the engine's host on that thread; the window polls. Every field is atomic, so
+// the two threads never wait for each other and a search level costs no lock.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+
+#include "engine/grid.h"
+#include "engine/host.h"
+
+namespace cw {
+
+struct GameName {
+  int number = 0;
+  int level = 0;
+};
+
+class WorkProgress {
+ public:
+  // Forgets what earlier work showed; only while no worker writes.
+  void Reset();
+
+  // Worker side.
+  void SetTested(int t, bool on);
+  void Name(GameName name);
+
+  // Window side: a snapshot of the cells under test, and the game once the worker named it.
+  std::bitset<kMaxCells> Tested() const;
+  std::optional<GameName> Named() const;
+
+ private:
+  static constexpr int kWordBits = 64;
+  std::array<std::atomic<uint64_t>, kMaxCells / kWordBits> tested_{};
+  std::atomic<int> level_{0};
+  std::atomic<int> number_{-1};  // -1 until named; written after level_
+};
+
+// The engine's host on the worker: stops when the stop token asks, and records what the engine
+// would show on a board of size n into progress.
+class ProgressHost final : public EngineHost {
+ public:
+  ProgressHost(WorkProgress& progress, int n, std::stop_token stop)
+      : progress_(progress), n_(n), stop_(std::move(stop)) {}
+
+  bool Cancelled() const override { return stop_.stop_requested(); }
+  void ShowCell(int x, int y, int value, bool given, bool showVal, bool colourCell,
+                bool showDiff) override;
+  void ShowGameLabel(int gameNumber, int level) override;
+
+ private:
+  WorkProgress& progress_;
+  const int n_;
+  const std::stop_token stop_;
+};
+
+}  // namespace cw
