@@ -128,6 +128,19 @@ TEST_F(GameTest, PauseKeepsTheTimePlayedAndAFinishedGameCannotBePaused) {
   EXPECT_FALSE(m().paused);
 }
 
+// Time spent waiting elsewhere is taken back, whether the game was paused meanwhile or not.
+TEST_F(GameTest, SettingTheTimePlayedBackHoldsPausedOrRunning) {
+  const double before = game.PlayedDays(kStart + 30 * kSecond);
+  game.SetPlayedDays(before, kStart + 90 * kSecond);
+  EXPECT_EQ(game.ElapsedSeconds(kStart + 95 * kSecond), 35);
+
+  game.SetPaused(true, kStart + 120 * kSecond);
+  game.SetPlayedDays(before, kStart + 180 * kSecond);
+  EXPECT_EQ(game.ElapsedSeconds(kStart + 500 * kSecond), 30);
+  game.SetPaused(false, kStart + 600 * kSecond);
+  EXPECT_EQ(game.ElapsedSeconds(kStart + 610 * kSecond), 40);
+}
+
 TEST_F(GameTest, ShowSolutionMarksWrongAndEmptyCellsRed) {
   const int t = FirstEmpty();
   game.LeftClick(t, m().solution.At(t), kStart);
