@@ -138,8 +138,8 @@ TEST_F(WindowTest, TheWindowFitsTheBoardOfTheTypeChosen) {
   MainWindow& w = Start();
   for (const char* type : {"mnuSuper", "mnuClassic"}) {
     Item(type)->trigger();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(w.width(), w.Form().width()) << type;
+    // The layout takes the new size once its events have run.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.width() == w.Form().width(); })) << type;
     EXPECT_EQ(w.height(), w.Form().height() + w.menuBar()->height()) << type;
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,7 +56,9 @@ TEST_F(SelectGameTest, CancelStartsNothingAndLeavesTheGameAndItsLabel) {
 TEST_F(SelectGameTest, OpensCentredOverTheWindow) {
   // The window takes its laid-out size once its events have run.
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([this] {
+    return window->height() == window->Form().height() + window->menuBar()->height();
+  }));
   QPoint offset;
   WhenShown<SelectGameDialog>([this, &offset](SelectGameDialog& dialog) {
     offset = dialog.frameGeometry().center() - window->frameGeometry().center();
