@@ -7,6 +7,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#if defined(__SANITIZE_THREAD__)
+// Qt is not built with ThreadSanitizer and synchronises on futexes the sanitizer cannot see, so
+// the memory its own threads (Qt Gui's image pool) hand over would read as races. Only accesses
+// made by our instrumented code are checked: the puzzle maker's worker and the window's thread.
+extern "C" const char* __tsan_default_options() {
+  return "ignore_noninstrumented_modules=1";
+}
+#endif
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir configFolder;
