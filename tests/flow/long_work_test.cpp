@@ -98,6 +98,29 @@ INSTANTIATE_TEST_SUITE_P(Pause, EscapeDuringMakingTest, ::testing::Bool(),
                            return c.param ? "PausedMeanwhile" : "Running";
                          });
 
+// Right after New Game the controls are not greyed yet (they are at the first progress), but
+// nothing may change the game under the work: the command table refuses what the busy state
+// disables, and keeps Pause.
+TEST_F(LongWorkTest, CommandsThatChangeTheGameWaitUntilTheWorkEnds) {
+  MainWindow& w = StartSuperDevious();
+  ASSERT_TRUE(MakeGame(42));
+  const GameModel before = w.Model();
+  asked.clear();
+  w.Course().NewGame(kSlowGame);
+  ASSERT_TRUE(Button("cmdStart")->isEnabled());
+  for (const Command command : {Command::kNewGame, Command::kEnterPuzzle, Command::kClassicType,
+                                Command::kRestart, Command::kShowSolution, Command::kLoad})
+    w.Commands().Run(command);
+  EXPECT_TRUE(asked.empty()) << Questions().join(" | ").toStdString();
+  EXPECT_EQ(w.Model(), before);
+  w.Commands().Run(Command::kPause);
+  EXPECT_TRUE(w.Model().paused);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(WorkEnds());
+  EXPECT_EQ(w.Model().gameType, kSuper);
+  EXPECT_EQ(w.Model().puzzle, before.puzzle);
+}
+
 TEST_F(LongWorkTest, EscapeStopsASearchAndLeavesTheEntryAsWhenDeclined) {
   MainWindow& w = Start();
   Item("mnuSuper")->trigger();
