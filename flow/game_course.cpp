@@ -66,10 +66,8 @@ void GameCourse::NewGame(int gameNumber) {
   // only shows the generator's work meanwhile.
   playedBefore_ = game_.PlayedDays(ui::Now());
   making_ = true;
-  commandsGreyed_ = false;
+  workShown_ = false;
   tmrShowTime_->SetEnabled(false);
-  form_.picPuzzle->SetPauseCover(false);
-  form_.picPuzzle->ShowWork(true);
   maker_.MakeGame(game_.Model().gameType, selectedLevel_, gameNumber,
                   [this](std::optional<GeneratedGame> made) { GameMade(std::move(made)); });
 }
@@ -103,9 +101,11 @@ void GameCourse::Close() {
 
 void GameCourse::ShowProgress() {
   if (!making_) return;
-  if (!commandsGreyed_) {
-    commandsGreyed_ = true;
+  if (!workShown_) {
+    workShown_ = true;
     EnableCommands(true);
+    form_.picPuzzle->SetPauseCover(false);
+    form_.picPuzzle->ShowWork(true);
   }
   if (const std::optional<GameName> name = maker_.Named()) {
     GameModel shown;

@@ -98,9 +98,9 @@ class GameCourse : public QObject {
   int selectedLevel_ = 0;
   bool closing_ = false;
   bool making_ = false;
-  // The command table refuses commands from the start of the work; the controls are greyed out
-  // only at the first progress, so a quick puzzle never flickers them.
-  bool commandsGreyed_ = false;
+  // The command table refuses commands from the start of the work; the controls grey out and
+  // the board shows the work only at the first progress, so a quick puzzle never flickers them.
+  bool workShown_ = false;
   bool stopHintShown_ = false;
   double playedBefore_ = 0;  // the game's time played when the making started, in days
 };
