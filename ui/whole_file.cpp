@@ -1,10 +1,18 @@
 #include "ui/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <csignal>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace cw::ui {
 namespace {
@@ -19,6 +27,44 @@ void LetFileSizeLimitFailWrites() {
 #ifdef SIGXFSZ
   static const bool ignored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
   (void)ignored;
+#endif
+}
+
+qint64 CurrentProcess() {
+  return QCoreApplication::applicationPid();
+}
+
+// A temporary is ".NAME.cellwright-PROCESS.tmp" beside the file NAME it replaces.
+QString TemporaryPrefix(const QString& fileName) {
+  return "." + fileName + ".cellwright-";
+}
+
+// True while the process of that number runs (elsewhere than POSIX: only this process).
+bool ProcessRuns(qint64 process) {
+#ifdef Q_OS_UNIX
+  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+#else
+  return process == CurrentProcess();
+#endif
+}
+
+// Removes the temporaries of saves of fileName whose process has ended.
+void RemoveStaleTemporaries(const QDir& folder, const QString& fileName) {
+  const QString prefix = TemporaryPrefix(fileName);
+  const QStringList names =
+      folder.entryList({prefix + "*.tmp"}, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : names) {
+    bool isNumber = false;
+    const qint64 process = name.mid(prefix.size()).chopped(4).toLongLong(&isNumber);
+    if (isNumber && process > 0 && !ProcessRuns(process)) QFile::remove(folder.filePath(name));
+  }
+}
+
+bool SyncToDisk(QFile& file) {
+#ifdef Q_OS_UNIX
+  return ::fsync(file.handle()) == 0;
+#else
+  return file.handle() >= 0;
 #endif
 }
 
@@ -55,27 +101,48 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, QS
 
 bool ReplaceWholeFile(const QString& path, const QByteArray& data, QString& error) {
   LetFileSizeLimitFailWrites();
-  if (QFileInfo(path).isDir()) {
+  const QFileInfo info(path);
+  if (info.isDir()) {
     error = QStringLiteral("%1 is a folder.").arg(Shown(path));
     return false;
   }
-  // The data goes to a temporary file that replaces the old one only once all of it is on
-  // disk. commit() alone is not trusted (it has reported success after a truncated write), so
-  // every write and the flush are checked first; an unfinished save file removes its temporary
-  // when it goes out of scope.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  // A device, a pipe or a socket is never replaced by a plain file.
+  if (info.exists() && !info.isFile()) {
+    error = QStringLiteral("%1 is not a plain file; it was left as it was.").arg(Shown(path));
+    return false;
+  }
+  // A link is followed, so that the file it names is replaced and the link stays.
+  const QFileInfo target(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath());
+  const QDir folder = target.absoluteDir();
+  RemoveStaleTemporaries(folder, target.fileName());
+
+  // The data goes to a temporary file beside the target that replaces it only once all of it
+  // is on disk; every write, the flush and the sync are checked. A temporary left by a killed
+  // save carries its process's number, and the next save of the same file removes it.
+  const QString temporary = folder.filePath(TemporaryPrefix(target.fileName()) +
+                                            QString::number(CurrentProcess()) + ".tmp");
+  QFile file(temporary);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
     error = QStringLiteral("%1 could not be created: %2.").arg(Shown(path), file.errorString());
     return false;
   }
-  const bool written = file.write(data) == data.size() && file.flush() &&
-                       file.error() == QFileDevice::NoError && file.commit();
-  if (!written) {
-    error = QStringLiteral("%1 could not be written: %2. The file was left as it was.")
-                .arg(Shown(path), file.errorString());
-    file.cancelWriting();
+  if (target.exists()) file.setPermissions(target.permissions());
+  const bool written = file.write(data) == data.size() && file.flush() && SyncToDisk(file) &&
+                       file.error() == QFileDevice::NoError;
+  const QString reason = file.errorString();
+  file.close();
+  std::error_code renamed;
+  if (written) {
+    std::filesystem::rename(temporary.toStdWString(), target.absoluteFilePath().toStdWString(),
+                            renamed);
   }
-  return written;
+  if (!written || renamed) {
+    QFile::remove(temporary);
+    error = QStringLiteral("%1 could not be written: %2. The file was left as it was.")
+                .arg(Shown(path), written ? QString::fromStdString(renamed.message()) : reason);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace cw::ui
