@@ -1,12 +1,16 @@
 #include "files/safe_file_writer.h"
 
-#include <signal.h>
-#include <unistd.h>
-
+#include <QCoreApplication>
+#include <QtGlobal>
 #include <cerrno>
 #include <charconv>
 #include <string>
 #include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 namespace cw {
 namespace {
@@ -14,6 +18,25 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryMark = ".cellwright-tmp-";
+constexpr int kStandardOutput = 1;
+
+// True once the process of that number has ended. Elsewhere than on POSIX systems a process
+// is never taken for ended, so no temporary of a running save is removed.
+bool ProcessEnded(qint64 process) {
+#ifdef Q_OS_UNIX
+  return kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+#else
+  return false;
+#endif
+}
+
+bool SyncToDisk(QFile& file) {
+#ifdef Q_OS_UNIX
+  return fsync(file.handle()) == 0;
+#else
+  return file.handle() >= 0;
+#endif
+}
 
 std::string TemporaryPrefix(const fs::path& target) {
   std::string prefix(1, '.');
@@ -31,11 +54,11 @@ void RemoveStaleTemporaries(const fs::path& target) {
        it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    pid_t pid = 0;
+    qint64 pid = 0;
     const char* end = name.data() + name.size();
     const auto [ptr, parsed] = std::from_chars(name.data() + prefix.size(), end, pid);
     if (parsed != std::errc() || ptr != end || pid <= 0) continue;
-    if (kill(pid, 0) != 0 && errno == ESRCH) {
+    if (ProcessEnded(pid)) {
       std::error_code ignored;
       fs::remove(it->path(), ignored);
     }
@@ -77,7 +100,7 @@ SafeFileWriter::~SafeFileWriter() {
 bool SafeFileWriter::OpenInPlace(const QString& name, QString& error) {
   bool opened = false;
   if (IsStandardOutput(name)) {
-    opened = file_.open(STDOUT_FILENO, QIODevice::WriteOnly);
+    opened = file_.open(kStandardOutput, QIODevice::WriteOnly);
   } else {
     file_.setFileName(name);
     opened = file_.open(QIODevice::WriteOnly);
@@ -102,7 +125,8 @@ bool SafeFileWriter::Open(QString& error) {
   }
   RemoveStaleTemporaries(target_);
   const fs::path temporary =
-      target_.parent_path() / (TemporaryPrefix(target_) + std::to_string(getpid()));
+      target_.parent_path() /
+      (TemporaryPrefix(target_) + std::to_string(QCoreApplication::applicationPid()));
   // Created anew, never through whatever already has the name.
   fs::remove(temporary, ec);
   file_.setFileName(QFile::decodeName(temporary.string().c_str()));
@@ -117,7 +141,7 @@ bool SafeFileWriter::Open(QString& error) {
 
 bool SafeFileWriter::Commit(QString& error) {
   const bool written = file_.flush() && file_.error() == QFileDevice::NoError &&
-                       (temporary_.empty() || fsync(file_.handle()) == 0);
+                       (temporary_.empty() || SyncToDisk(file_));
   if (!written) error = file_.errorString();
   file_.close();
   if (!written || temporary_.empty()) return written;

@@ -68,15 +68,14 @@ pid_t EndedProcess() {
 }
 
 TEST_F(ReplaceWholeFileTest, TheNextSaveRemovesTemporariesOfEndedSavesOnly) {
-  const QString ended = QString(".game.sud.cellwright-%1.tmp").arg(EndedProcess());
-  const QString running = QString(".game.sud.cellwright-%1.tmp").arg(getppid());
-  for (const QString& name : {ended, running, QString(".other.sud.cellwright-1.tmp")}) {
+  const QString ended = QString(".game.sud.cellwright-tmp-%1").arg(EndedProcess());
+  const QString running = QString(".game.sud.cellwright-tmp-%1").arg(getppid());
+  for (const QString& name : {ended, running, QString(".other.sud.cellwright-tmp-1")}) {
     QFile file(Path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   ASSERT_TRUE(ReplaceWholeFile(Path("game.sud"), "saved", error)) << error.toStdString();
-  EXPECT_EQ(Names(), QStringList({".game.sud.cellwright-" + QString::number(getppid()) + ".tmp",
-                                  ".other.sud.cellwright-1.tmp", "game.sud"}));
+  EXPECT_EQ(Names(), QStringList({running, ".other.sud.cellwright-tmp-1", "game.sud"}));
   EXPECT_EQ(Contents(Path("game.sud")), "saved");
 }
 
