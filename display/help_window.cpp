@@ -1,10 +1,17 @@
 #include "display/help_window.h"
 
 #include <QDialogButtonBox>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace cw {
+namespace {
+
+// Room left on the screen for the window's frame and title bar.
+constexpr int kFrameRoom = 60;
+
+}  // namespace
 
 HelpWindow::HelpWindow(const QUrl& page, QWidget* parent) : QDialog(parent) {
   setObjectName("frmHelp");
@@ -21,7 +28,12 @@ HelpWindow::HelpWindow(const QUrl& page, QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(browser);
   layout->addWidget(buttons);
-  resize(720, 640);
+  // The page scrolls, the Close button must not: on a small screen the window fits inside it,
+  // its frame and title bar included.
+  const QSize wanted(720, 640);
+  const QScreen* shown = parent != nullptr ? parent->screen() : screen();
+  const QSize room = shown->availableGeometry().size() - QSize(kFrameRoom, kFrameRoom);
+  resize(wanted.boundedTo(room));
 }
 
 }  // namespace cw

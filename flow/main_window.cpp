@@ -20,6 +20,7 @@
 #include "flow/options_command.h"
 #include "flow/print_command.h"
 #include "flow/puzzle_entry.h"
+#include "flow/resume_keeper.h"
 #include "flow/saved_games.h"
 #include "flow/select_game_command.h"
 #include "flow/settings_keeper.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(QWidget* parent)
       input_(new BoardInput(game_, *form_, *commands_, display_, *this)),
       entry_(new PuzzleEntry(game_, *course_, *form_, *commands_, *this)),
       saves_(new SavedGames(game_, *course_, *commands_, *this)),
+      resume_(new ResumeKeeper(game_, *saves_, *this)),
       settings_(*this),
       bestTimes_(std::make_unique<BestTimesKeeper>(*this, settings_)),
       helpFile_(kHelpFileName) {
@@ -93,7 +95,10 @@ void MainWindow::Load(const QString& commandLine) {
   ui::DoEvents();
   settings_.TellReadFault();
   // A file that cannot be loaded is reported and the program starts with no game.
-  if (!commandLine.isEmpty()) saves_->LoadGame(CommandLineFileName(commandLine));
+  if (!commandLine.isEmpty())
+    saves_->LoadGame(CommandLineFileName(commandLine));
+  else if (display_.ResumeGame)
+    resume_->Restore();
 }
 
 QString CommandLineFileName(const QString& commandLine) {
@@ -114,8 +119,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::KeepSettings() {
+  const bool kept = resume_->Keep(display_.ResumeGame);
   return settings_.Write(course_->SelectedLevel(), display_, bestTimes_->Table(),
-                         bestTimes_->Unstored());
+                         bestTimes_->Unstored()) &&
+         kept;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

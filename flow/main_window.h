@@ -21,6 +21,7 @@ class CommandTable;
 class GameCourse;
 class ClientArea;
 class PuzzleEntry;
+class ResumeKeeper;
 class SavedGames;
 
 class MainWindow : public QMainWindow {
@@ -31,7 +32,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // The load handler: reads the settings, shows the window with an empty Classic board and
-  // loads the file the command line names, if any.
+  // loads the file the command line names, if any, else the kept unfinished game when the
+  // player asked for it.
   void Load(const QString& commandLine);
 
   // The game on the board.
@@ -45,8 +47,8 @@ class MainWindow : public QMainWindow {
   PuzzleEntry& Entry() { return *entry_; }
   SavedGames& Saves() { return *saves_; }
 
-  // Writes the settings and best times as closing does, without asking: for a session that
-  // ends or a request to terminate.
+  // Writes the settings and best times, and keeps the unfinished game, as closing does, without
+  // asking: for a session that ends or a request to terminate.
   bool KeepSettings();
 
  protected:
@@ -65,6 +67,7 @@ class MainWindow : public QMainWindow {
   BoardInput* input_;
   PuzzleEntry* entry_;
   SavedGames* saves_;
+  ResumeKeeper* resume_;
   SettingsKeeper settings_;
   std::unique_ptr<BestTimesKeeper> bestTimes_;
   QString helpFile_;

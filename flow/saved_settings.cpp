@@ -33,6 +33,10 @@ bool ReadSwitch(const ui::SettingsStore& store, const QString& key, bool default
   return ok ? number != 0 : defaultValue;
 }
 
+void SaveSwitch(ui::SettingsStore& store, const QString& key, bool on) {
+  store.Save(kSettings, key, on ? "True" : "False");
+}
+
 QString Number(int value) {
   return QString::number(value);
 }
@@ -74,6 +78,9 @@ void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTa
   display.NumberFollowsMouse = ReadSwitch(store, "NumberFollowsMouse", true);
   display.MarkMistakesByShape = ReadSwitch(store, "MarkMistakesByShape", false);
   display.PlaceTypedDigits = ReadSwitch(store, "PlaceTypedDigits", false);
+  display.HighlightDigit = ReadSwitch(store, "HighlightDigit", false);
+  display.ShadeCursorLines = ReadSwitch(store, "ShadeCursorLines", false);
+  display.ResumeGame = ReadSwitch(store, "ResumeGame", false);
 }
 
 void SaveBestTimes(ui::SettingsStore& store, const BestTimesTable& bestTimes) {
@@ -94,9 +101,12 @@ void SaveChoices(ui::SettingsStore& store, int selectedLevel, const DisplaySetti
   store.Save(kSettings, "GridColour", Number(display.GridColour));
   store.Save(kSettings, "GivenColour", Number(display.GivenColour));
   store.Save(kSettings, "NumberFont", QString::fromStdString(display.NumberFont));
-  store.Save(kSettings, "NumberFollowsMouse", display.NumberFollowsMouse ? "True" : "False");
-  store.Save(kSettings, "MarkMistakesByShape", display.MarkMistakesByShape ? "True" : "False");
-  store.Save(kSettings, "PlaceTypedDigits", display.PlaceTypedDigits ? "True" : "False");
+  SaveSwitch(store, "NumberFollowsMouse", display.NumberFollowsMouse);
+  SaveSwitch(store, "MarkMistakesByShape", display.MarkMistakesByShape);
+  SaveSwitch(store, "PlaceTypedDigits", display.PlaceTypedDigits);
+  SaveSwitch(store, "HighlightDigit", display.HighlightDigit);
+  SaveSwitch(store, "ShadeCursorLines", display.ShadeCursorLines);
+  SaveSwitch(store, "ResumeGame", display.ResumeGame);
 }
 
 void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTable& bestTimes,

@@ -3,7 +3,7 @@
 // entered.
 //
 // Section "Settings": Difficulty, GridColour, GivenColour, NumberFont, NumberFollowsMouse,
-// MarkMistakesByShape, PlaceTypedDigits.
+// MarkMistakesByShape, PlaceTypedDigits, HighlightDigit, ShadeCursorLines, ResumeGame.
 // Section "BestTimes": Name<infix><level>[<place>] and Time<infix><level>[<place>], infix
 // "Super" for Super and empty for Classic, the place only when above 0.
 //

@@ -173,9 +173,7 @@ QString SettingsStore::Path() {
 }
 
 QString SettingsStore::KeepCopy(QString& error) const {
-  QString copy = FileName() + ".unreadable";
-  for (int n = 2; QFileInfo::exists(copy); ++n)
-    copy = FileName() + ".unreadable-" + QString::number(n);
+  const QString copy = NameBeside(FileName(), ".unreadable");
   QFile file(FileName());
   if (!file.copy(copy)) {
     error = QStringLiteral("%1 could not be copied to %2: %3.")

@@ -81,4 +81,10 @@ bool ReplaceWholeFile(const QString& path, const QByteArray& data, QString& erro
   return true;
 }
 
+QString NameBeside(const QString& path, const QString& suffix) {
+  QString name = path + suffix;
+  for (int n = 2; QFileInfo::exists(name); ++n) name = path + suffix + "-" + QString::number(n);
+  return name;
+}
+
 }  // namespace cw::ui

@@ -16,4 +16,8 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, QS
 // that names a device, a pipe or a socket is refused, never replaced.
 bool ReplaceWholeFile(const QString& path, const QByteArray& data, QString& error);
 
+// A name beside path that no file has yet: path + suffix, else path + suffix + "-2", "-3"...,
+// for a copy of a file set aside.
+QString NameBeside(const QString& path, const QString& suffix);
+
 }  // namespace cw::ui

@@ -132,8 +132,10 @@ std::string Ink(const QImage& image) {
 }
 
 struct MarkCase {
+  const char* name;
   int gameType;
-  int cell;  // one that no box line crosses
+  int screenHeight;
+  int cell;
   const char* symbols;
 };
 
@@ -141,7 +143,7 @@ class MarkSymbolTest : public LayoutTest, public ::testing::WithParamInterface<M
 
 TEST_P(MarkSymbolTest, EachMarkShowsTheSymbolOfItsDigit) {
   const MarkCase& c = GetParam();
-  Layout(c.gameType);
+  Layout(c.gameType, c.screenHeight);
   GameModel model = EmptyModel(c.gameType);
   const int n = model.Size();
   form.picPuzzle->SetModel(&model);
@@ -161,9 +163,16 @@ TEST_P(MarkSymbolTest, EachMarkShowsTheSymbolOfItsDigit) {
   }
 }
 
+// Small Super cells put their first row of marks right under the line above: under a box line
+// too, every mark keeps its whole symbol.
 INSTANTIATE_TEST_SUITE_P(Types, MarkSymbolTest,
-                         ::testing::Values(MarkCase{kClassic, 10, "123456789"},
-                                           MarkCase{kSuper, 17, "0123456789ABCDEF"}));
+                         ::testing::Values(MarkCase{"Classic", kClassic, 1024, 10, "123456789"},
+                                           MarkCase{"Super", kSuper, 1024, 17, "0123456789ABCDEF"},
+                                           MarkCase{"SmallSuperUnderABoxLine", kSuper, 600,
+                                                    4 * 16 + 1, "0123456789ABCDEF"},
+                                           MarkCase{"SmallSuperAtTheRightEdge", kSuper, 600,
+                                                    6 * 16 + 15, "0123456789ABCDEF"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LayoutTest, MarksSitInReadingOrderInsideTheirCell) {
   Layout(kClassic);

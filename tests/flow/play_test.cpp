@@ -490,7 +490,7 @@ TEST_F(PlayTest, ClosingDuringGenerationEndsCleanlyAndSavesTheSettingsOnce) {
   watch.start(0);
   EXPECT_FALSE(w.Course().NewGame(121)) << "a game whose removals take a second or more";
   EXPECT_GE(tested, 4);
-  EXPECT_EQ(firstWrite.size(), 107);
+  EXPECT_EQ(firstWrite.size(), 110);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
   EXPECT_FALSE(Model().gameInProgress);
   EXPECT_FALSE(w.isVisible());

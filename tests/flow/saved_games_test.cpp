@@ -72,28 +72,6 @@ class SavedGamesTest : public WindowTest {
   QString Path(const QString& name) const { return folder.filePath(name); }
   void Wait(int seconds) { now = now.addSecs(seconds); }
 
-  // A numbered game with a right digit, a wrong digit and two pencil marks on the board.
-  void PlayAGame(int gameType, int level, int number) {
-    window->Course().ChooseLevel(level);
-    window->Course().SetPuzzleType(gameType);
-    ASSERT_TRUE(window->Course().NewGame(number));
-    const GameModel& m = window->Model();
-    std::vector<int> empty;
-    for (int t = 0; t < m.CellCount(); ++t)
-      if (m.board.At(t) == 0) empty.push_back(t);
-    const auto choose = [&](int value) {
-      window->Input().KeyPress(QString::fromStdString(ValueText(value, gameType)).at(0).unicode());
-    };
-    choose(m.solution.At(empty[0]));
-    window->Input().CellPressed(empty[0], Qt::LeftButton);
-    choose(m.solution.At(empty[1]) % m.Size() + 1);
-    window->Input().CellPressed(empty[1], Qt::LeftButton);
-    for (const int mark : {1, m.Size()}) {
-      choose(mark);
-      window->Input().CellPressed(empty[2], Qt::RightButton);
-    }
-    ASSERT_EQ(m.pencils.count(), 2u);
-  }
   Shown Screen() const {
     return {window->Model(), window->windowTitle(), window->Form().lblGameNumber.Caption(),
             window->Form().cmdRestore->text(), window->Form().picPuzzle->Geometry().n};

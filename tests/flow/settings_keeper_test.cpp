@@ -142,7 +142,7 @@ TEST_P(UnreadableStoreTest, IsCopiedAsideToldOnceAndReplacedByACleanOne) {
     if (line.contains('=')) ++values;
   }
   EXPECT_EQ(sections, QStringList({"[BestTimes]", "[Settings]"}));
-  EXPECT_EQ(values, 107);  // 100 best-times keys and the seven settings
+  EXPECT_EQ(values, 110);  // 100 best-times keys and the ten settings
 
   asked.clear();
   Start();
