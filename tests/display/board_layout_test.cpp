@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardSizeTest,
                          ::testing::Values(SizeCase{kClassic, 1024, 700, 24, 12, 6180},
                                            SizeCase{kClassic, 480, 700, 24, 12, 6180},
                                            SizeCase{kSuper, 601, 550, 20, 7, 8575},
-                                           SizeCase{kSuper, 600, 450, 14, 6, 6975}));
+                                           SizeCase{kSuper, 600, 450, 14, 6, 6975},
+                                           SizeCase{kSuper, 512, 375, 12, 5, 5775}));
 
 TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
   settings.GridColour = 0x00FF00;
@@ -105,7 +106,7 @@ TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
 // Inside the border lines, on large and small screens alike: no mark touches the border on its
 // left, right or top (its box's foot is the font's descent, below every symbol's ink).
 TEST_F(LayoutTest, EveryMarkLiesInsideItsCell) {
-  for (int screen : {1024, 600}) {
+  for (int screen : {1024, 600, 512}) {
     for (int gameType : {kSuper, kClassic}) {
       Layout(gameType, screen);
       const int n = Geometry().n;
