@@ -13,6 +13,10 @@ constexpr int kFrameRoom = 60;
 
 }  // namespace
 
+QSize HelpWindowSize(const QSize& available) {
+  return QSize(720, 640).boundedTo(available - QSize(kFrameRoom, kFrameRoom));
+}
+
 HelpWindow::HelpWindow(const QUrl& page, QWidget* parent) : QDialog(parent) {
   setObjectName("frmHelp");
   setWindowTitle("Cellwright Help");
@@ -28,12 +32,9 @@ HelpWindow::HelpWindow(const QUrl& page, QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(browser);
   layout->addWidget(buttons);
-  // The page scrolls, the Close button must not: on a small screen the window fits inside it,
-  // its frame and title bar included.
-  const QSize wanted(720, 640);
+  // The page scrolls, the Close button must not.
   const QScreen* shown = parent != nullptr ? parent->screen() : screen();
-  const QSize room = shown->availableGeometry().size() - QSize(kFrameRoom, kFrameRoom);
-  resize(wanted.boundedTo(room));
+  resize(HelpWindowSize(shown->availableGeometry().size()));
 }
 
 }  // namespace cw
