@@ -1,0 +1,101 @@
+// Every step of the logical solver must hold in the puzzle's unique solution: placements give
+// the solution's digit and no elimination removes it. Checked against the solution counter on
+// public puzzles and on generated games of both sizes and every level.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "engine/games.h"
+#include "engine/logic/logic_solver.h"
+#include "engine/logic/step_text.h"
+#include "engine/solution_counter.h"
+
+namespace cw {
+namespace {
+
+// Checks the steps against the solution, and that they end in it or where nothing applies.
+void ExpectSound(const Grid& puzzle) {
+  const SolveResult counted = CountSolutions(puzzle, 2);
+  ASSERT_EQ(counted.count, 1);
+  const Grid& solution = counted.solutions[0];
+  const logic::LogicalSolution found = logic::SolveLogically(puzzle);
+  Grid grid = puzzle;
+  CandidateSet marks = logic::CandidatesOf(puzzle);
+  for (const logic::Step& step : found.steps) {
+    SCOPED_TRACE(logic::DescribeStep(step));
+    ASSERT_FALSE(step.placements.empty() && step.eliminations.empty());
+    for (const logic::CellDigit& p : step.placements) ASSERT_EQ(solution.At(p.cell), p.digit);
+    for (const logic::CellDigit& e : step.eliminations) {
+      ASSERT_NE(solution.At(e.cell), e.digit);
+      ASSERT_TRUE((marks.Mask(e.cell) >> (e.digit - 1)) & 1) << "removes a missing candidate";
+    }
+    logic::ApplyStep(step, grid, marks);
+  }
+  EXPECT_EQ(grid, found.grid);
+  if (found.solved) {
+    EXPECT_EQ(found.grid, solution);
+  } else {
+    EXPECT_FALSE(logic::FindNextStep(grid, marks).has_value());
+  }
+}
+
+std::vector<std::string> SamplePuzzles() {
+  std::ifstream in(CELLWRIGHT_TEST_DATA "/logic_sample.txt");
+  std::vector<std::string> puzzles;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') puzzles.push_back(line);
+  return puzzles;
+}
+
+TEST(LogicSoundness, PublicPuzzles) {
+  const std::vector<std::string> puzzles = SamplePuzzles();
+  ASSERT_EQ(puzzles.size(), 60u);
+  for (const std::string& text : puzzles) {
+    SCOPED_TRACE(text);
+    Grid puzzle;
+    std::string error;
+    ASSERT_TRUE(GridFromString(text, kClassic, puzzle, error)) << error;
+    ExpectSound(puzzle);
+  }
+}
+
+struct GameCase {
+  int gameType;
+  int level;
+  int count;
+};
+
+class LogicSoundnessOnGames : public testing::TestWithParam<GameCase> {};
+
+TEST_P(LogicSoundnessOnGames, EveryStepHoldsInTheSolution) {
+  const GameCase c = GetParam();
+  for (int number = 1; number <= c.count; ++number) {
+    SCOPED_TRACE(number);
+    SilentHost host;
+    const auto game = GenerateGame(c.gameType, c.level, number, host);
+    ASSERT_TRUE(game.has_value());
+    ExpectSound(game->puzzle);
+  }
+}
+
+std::vector<GameCase> GameCases() {
+  std::vector<GameCase> cases;
+  for (int level = 0; level < kLevelCount; ++level) {
+    cases.push_back({kClassic, level, 20});
+    cases.push_back({kSuper, level, 2});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LogicSoundnessOnGames, testing::ValuesIn(GameCases()),
+                         [](const auto& param) {
+                           return test::CaseName(
+                               std::string(param.param.gameType == kSuper ? "Super" : "Classic") +
+                               " " + LevelName(param.param.level));
+                         });
+
+}  // namespace
+}  // namespace cw
