@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace cw {
 namespace {
 
 // Checks the steps against the solution, and that they end in it or where nothing applies.
-void ExpectSound(const Grid& puzzle) {
+// Adds the techniques used to `used`.
+void ExpectSound(const Grid& puzzle, std::set<logic::Technique>* used = nullptr) {
   const SolveResult counted = CountSolutions(puzzle, 2);
   ASSERT_EQ(counted.count, 1);
   const Grid& solution = counted.solutions[0];
@@ -26,6 +28,7 @@ void ExpectSound(const Grid& puzzle) {
   CandidateSet marks = logic::CandidatesOf(puzzle);
   for (const logic::Step& step : found.steps) {
     SCOPED_TRACE(logic::DescribeStep(step));
+    if (used) used->insert(step.technique);
     ASSERT_FALSE(step.placements.empty() && step.eliminations.empty());
     for (const logic::CellDigit& p : step.placements) ASSERT_EQ(solution.At(p.cell), p.digit);
     for (const logic::CellDigit& e : step.eliminations) {
@@ -50,16 +53,22 @@ std::vector<std::string> SamplePuzzles() {
   return puzzles;
 }
 
+// The sample's hard puzzles take the ladder to its top, so the chains are checked too.
 TEST(LogicSoundness, PublicPuzzles) {
   const std::vector<std::string> puzzles = SamplePuzzles();
   ASSERT_EQ(puzzles.size(), 60u);
+  std::set<logic::Technique> used;
   for (const std::string& text : puzzles) {
     SCOPED_TRACE(text);
     Grid puzzle;
     std::string error;
     ASSERT_TRUE(GridFromString(text, kClassic, puzzle, error)) << error;
-    ExpectSound(puzzle);
+    ExpectSound(puzzle, &used);
   }
+  for (const logic::Technique t : {logic::Technique::kFinnedSwordfish, logic::Technique::kWWing,
+                                   logic::Technique::kSimpleColouring, logic::Technique::kXChain,
+                                   logic::Technique::kXYChain, logic::Technique::kForcingChain})
+    EXPECT_TRUE(used.count(t)) << logic::TechniqueName(t) << " never used";
 }
 
 struct GameCase {
