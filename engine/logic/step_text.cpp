@@ -123,19 +123,17 @@ std::string DescribeStep(const Step& s) {
              ".";
     case Technique::kXWing:
     case Technique::kSwordfish:
-    case Technique::kJellyfish: {
-      const size_t k = s.units.size() / 2;
-      return name + ": in " + Units(s.units, 0, k, n) + ", " + d + " lies only in " +
-             Units(s.units, k, k, n) + ", so it leaves the rest of those lines: " + Removals(s) +
-             ".";
-    }
+    case Technique::kJellyfish:
     case Technique::kFinnedXWing:
     case Technique::kFinnedSwordfish:
     case Technique::kFinnedJellyfish: {
       const size_t k = s.units.size() / 2;
+      const bool finned = !s.fins.empty();
       return name + ": in " + Units(s.units, 0, k, n) + ", " + d + " lies only in " +
-             Units(s.units, k, k, n) + " or in the fin " + Cells(s.fins, n) +
-             ", so it leaves the cells of those lines that see the fin: " + Removals(s) + ".";
+             Units(s.units, k, k, n) + (finned ? " or in the fin " + Cells(s.fins, n) : "") +
+             ", so it leaves the " +
+             (finned ? "cells of those lines that see the fin" : "rest of those lines") + ": " +
+             Removals(s) + ".";
     }
     case Technique::kSkyscraper:
     case Technique::kTwoStringKite:
