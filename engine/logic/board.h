@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 #include "engine/candidates.h"
 #include "engine/grid.h"
@@ -71,8 +72,11 @@ struct Board {
   int n = 9;
   std::array<uint8_t, kMaxCells> value{};
   std::array<uint16_t, kMaxCells> cand{};
+  // Polled by the long searches (chains, forcing chains), which give up when it says so.
+  const std::function<bool()>* stop = nullptr;
 
   int CellCount() const { return n * n; }
+  bool Stopped() const { return stop && *stop && (*stop)(); }
   // Cells whose candidates hold digit d.
   CellSet CellsWith(int d) const;
   // For each digit d (index d-1): bit i set when cell i of unit u still has d.

@@ -38,8 +38,10 @@ constexpr Finder kLadder[] = {
 };
 
 std::optional<Step> NextStep(const Board& board) {
-  for (const Finder find : kLadder)
+  for (const Finder find : kLadder) {
+    if (board.Stopped()) return std::nullopt;
     if (auto step = find(board)) return step;
+  }
   return std::nullopt;
 }
 
@@ -66,8 +68,11 @@ CandidateSet CandidatesOf(const Grid& grid) {
   return cands;
 }
 
-std::optional<Step> FindNextStep(const Grid& grid, const CandidateSet& candidates) {
-  return NextStep(detail::MakeBoard(grid, candidates));
+std::optional<Step> FindNextStep(const Grid& grid, const CandidateSet& candidates,
+                                 const std::function<bool()>& stop) {
+  Board board = detail::MakeBoard(grid, candidates);
+  board.stop = &stop;
+  return NextStep(board);
 }
 
 void ApplyStep(const Step& step, Grid& grid, CandidateSet& candidates) {
@@ -82,13 +87,13 @@ void ApplyStep(const Step& step, Grid& grid, CandidateSet& candidates) {
 LogicalSolution SolveLogically(const Grid& puzzle, const std::function<bool()>& stop) {
   LogicalSolution solution;
   Board board = detail::MakeBoard(puzzle, CandidatesOf(puzzle));
+  board.stop = &stop;
   while (true) {
-    if (stop && stop()) {
-      solution.stopped = true;
+    std::optional<Step> step = NextStep(board);
+    if (!step) {
+      solution.stopped = board.Stopped();
       break;
     }
-    std::optional<Step> step = NextStep(board);
-    if (!step) break;
     Apply(*step, board);
     solution.steps.push_back(std::move(*step));
   }

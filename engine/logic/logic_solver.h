@@ -25,8 +25,11 @@ CandidateSet CandidatesOf(const Grid& grid);
 
 // The next step on grid with candidates, by the first technique of the ladder that applies up
 // to and including forcing chains; nullopt when none does (the grid is full or needs trial and
-// error).
-std::optional<Step> FindNextStep(const Grid& grid, const CandidateSet& candidates);
+// error). A step takes well under a millisecond on a game's board, but the search for one that
+// is not there grows with the empty cells (about half a second on an empty Super grid): stop,
+// when set, is polled often and ends the search early, giving nullopt.
+std::optional<Step> FindNextStep(const Grid& grid, const CandidateSet& candidates,
+                                 const std::function<bool()>& stop = {});
 
 // Applies a step: writes its placements to grid, clearing each placed digit from the peers'
 // candidates, and removes its eliminations from candidates.
@@ -40,8 +43,7 @@ struct LogicalSolution {
   bool stopped = false;  // stop returned true first
 };
 
-// Takes steps until the grid is full or nothing applies. stop, when set, is polled between
-// steps.
+// Takes steps until the grid is full or nothing applies. stop as for FindNextStep.
 LogicalSolution SolveLogically(const Grid& puzzle, const std::function<bool()>& stop = {});
 
 }  // namespace cw::logic

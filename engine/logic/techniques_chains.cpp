@@ -104,6 +104,7 @@ std::optional<Step> FindChain(const Board& board, bool xy) {
   std::optional<Step> best;
   for (int node = 0; node < board.CellCount() * 16; ++node) {
     if (search->strong[node].empty()) continue;
+    if (board.Stopped()) return std::nullopt;
     const int longest = best ? static_cast<int>(best->chain.size()) - 2 : kMaxCells * 32;
     auto step = search->From(node, longest, parent);
     if (step && (!best || step->chain.size() < best->chain.size())) best = std::move(step);

@@ -107,12 +107,14 @@ std::optional<Step> FindForcingChain(const Board& board) {
   for (int k = 2; k <= n; ++k) {
     for (int t = 0; t < board.CellCount(); ++t) {
       if (PopCount(board.cand[t]) != k) continue;
+      if (board.Stopped()) return std::nullopt;
       Branches branches{board, {}, {}};
       for (unsigned m = board.cand[t]; m != 0; m &= m - 1) branches.Try(t, LowestBit(m) + 1);
       if (auto step = branches.Common({t}, {})) return step;
     }
   }
   for (int u = 0; u < 3 * n; ++u) {
+    if (board.Stopped()) return std::nullopt;
     const auto pos = board.Positions(u);
     for (int d = 1; d <= n; ++d) {
       if (PopCount(pos[d - 1]) < 2) continue;

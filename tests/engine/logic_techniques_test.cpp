@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,6 +186,20 @@ const TechniqueCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Boards, TechniqueFixture, testing::ValuesIn(kCases),
                          [](const auto& param) { return test::CaseName(param.param.name); });
+
+// An empty Super grid sends the search through every technique without finding a step; a stop
+// asked for part of the way ends it, and a logical solution says it was stopped.
+TEST(LogicStop, EndsTheSearchWhenAsked) {
+  const Grid empty(16);
+  int polls = 0;
+  const std::function<bool()> stop = [&] { return ++polls > 20; };
+  EXPECT_FALSE(logic::FindNextStep(empty, logic::CandidatesOf(empty), stop).has_value());
+  EXPECT_GT(polls, 20);
+  polls = 0;
+  const logic::LogicalSolution solution = logic::SolveLogically(empty, stop);
+  EXPECT_TRUE(solution.stopped);
+  EXPECT_FALSE(solution.solved);
+}
 
 }  // namespace
 }  // namespace cw
