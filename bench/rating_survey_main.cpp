@@ -1,6 +1,7 @@
 // cellwright_rating_survey [--data=DIR] [--games=N]: how the logical rating spreads over the
 // public puzzle sets and over generated games 1..N of every level (Classic; Super takes N/10),
-// with the share of each that logic finishes without trial and error. The figures in README.md
+// with the share of each that logic finishes without trial and error, and without forcing
+// chains. The figures in README.md
 // come from here. The sets are read from DIR, else $CELLWRIGHT_DATA, else the shared data folder
 // beside the repository.
 #include <algorithm>
@@ -34,15 +35,18 @@ std::vector<logic::Rating> RateAll(const std::vector<Grid>& puzzles) {
 
 void PrintRow(const std::string& name, const std::vector<logic::Rating>& ratings) {
   std::vector<int> scores;
-  int solved = 0;
+  int solved = 0, withoutForcing = 0;
   for (const logic::Rating& r : ratings) {
     scores.push_back(r.score);
     solved += r.solved;
+    withoutForcing += r.solved && r.hardest != logic::Technique::kForcingChain;
   }
   std::sort(scores.begin(), scores.end());
   const auto at = [&](size_t percent) { return scores[percent * (scores.size() - 1) / 100]; };
-  std::printf("| %s | %zu | %d (%.1f%%) | %d | %d | %d |\n", name.c_str(), ratings.size(), solved,
-              100.0 * solved / static_cast<double>(ratings.size()), at(25), at(50), at(75));
+  const auto share = [&](int count) { return 100.0 * count / static_cast<double>(ratings.size()); };
+  std::printf("| %s | %zu | %d (%.1f%%) | %d (%.1f%%) | %d | %d | %d |\n", name.c_str(),
+              ratings.size(), solved, share(solved), withoutForcing, share(withoutForcing), at(25),
+              at(50), at(75));
 }
 
 }  // namespace
@@ -64,8 +68,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::printf("| puzzles | count | finished by logic | score p25 | median | p75 |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|\n");
+  std::printf(
+      "| puzzles | count | finished by logic | of these without forcing chains | score p25 | "
+      "median | p75 |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
   for (const std::string name : bench::kPublicSets) {
     std::vector<std::string> lines;
     if (!bench::LoadSet(dataDir + "/" + name + ".txt", lines)) continue;

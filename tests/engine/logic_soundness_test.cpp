@@ -94,7 +94,8 @@ std::vector<GameCase> GameCases() {
   std::vector<GameCase> cases;
   for (int level = 0; level < kLevelCount; ++level) {
     cases.push_back({kClassic, level, 20});
-    cases.push_back({kSuper, level, 2});
+    // Super "Devious" games 1..16 need fish, chains and forcing chains on the large grid.
+    cases.push_back({kSuper, level, level == kLevelCount - 1 ? 16 : 2});
   }
   return cases;
 }
