@@ -1,5 +1,6 @@
 #include "engine/logic/step_text.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/grid.h"
@@ -13,6 +14,19 @@ std::string Digit(int d, int n) {
 
 std::string CellWords(int cell, int n) {
   return "row " + std::to_string(cell / n + 1) + ", column " + std::to_string(cell % n + 1);
+}
+
+// The cell as a place in unit: "row 3, column 5 of box 2", "column 5 of row 3".
+std::string PlaceIn(int cell, int unit, int n) {
+  switch (UnitKindOf(unit, n)) {
+    case UnitKind::kRow:
+      return "column " + std::to_string(cell % n + 1) + " of " + UnitText(unit, n);
+    case UnitKind::kColumn:
+      return "row " + std::to_string(cell / n + 1) + " of " + UnitText(unit, n);
+    case UnitKind::kBox:
+      break;
+  }
+  return CellWords(cell, n) + " of " + UnitText(unit, n);
 }
 
 // "a", "a and b", "a, b and c".
@@ -87,7 +101,19 @@ std::string Result(const Step& step) {
       parts.push_back(Digit(p.digit, step.gridSize) + " in " + CellText(p.cell, step.gridSize));
     return Join(parts);
   }
-  return "the removal of " + Removals(step);
+  const int d = step.eliminations[0].digit;
+  const bool oneDigit = std::all_of(step.eliminations.begin(), step.eliminations.end(),
+                                    [&](const CellDigit& e) { return e.digit == d; });
+  return "the removal of " + (oneDigit ? Digit(d, step.gridSize) + " from " : "") + Removals(step);
+}
+
+// "r1c5 (1 or 3)".
+std::string CellHolding(int cell, std::vector<int> digits, int n) {
+  std::sort(digits.begin(), digits.end());
+  std::string text = CellText(cell, n) + " (";
+  for (size_t i = 0; i < digits.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == digits.size() ? " or " : ", ") + Digit(digits[i], n);
+  return text + ")";
 }
 
 }  // namespace
@@ -101,8 +127,7 @@ std::string DescribeStep(const Step& s) {
       return name + ": " + CellWords(s.cells[0], n) + " is the last empty cell of " +
              UnitText(s.units[0], n) + ", so it takes " + d + ".";
     case Technique::kHiddenSingle:
-      return name + ": " + d + " can only go in " + CellWords(s.cells[0], n) + " of " +
-             UnitText(s.units[0], n) + ".";
+      return name + ": " + d + " can only go in " + PlaceIn(s.cells[0], s.units[0], n) + ".";
     case Technique::kNakedSingle:
       return name + ": " + d + " is the only candidate left in " + CellWords(s.cells[0], n) + ".";
     case Technique::kPointing:
@@ -128,12 +153,18 @@ std::string DescribeStep(const Step& s) {
     case Technique::kFinnedSwordfish:
     case Technique::kFinnedJellyfish: {
       const size_t k = s.units.size() / 2;
-      const bool finned = !s.fins.empty();
+      const std::vector<int>& fins = s.fins;
+      const bool finned = !fins.empty();
       return name + ": in " + Units(s.units, 0, k, n) + ", " + d + " lies only in " +
-             Units(s.units, k, k, n) + (finned ? " or in the fin " + Cells(s.fins, n) : "") +
+             Units(s.units, k, k, n) +
+             (!finned           ? ""
+              : fins.size() > 1 ? " or in the fins " + Cells(s.fins, n)
+                                : " or in the fin " + Cells(s.fins, n)) +
              ", so it leaves the " +
-             (finned ? "cells of those lines that see the fin" : "rest of those lines") + ": " +
-             Removals(s) + ".";
+             (!finned           ? "rest of those lines"
+              : fins.size() > 1 ? "cells of those lines that see every fin"
+                                : "cells of those lines that see the fin") +
+             ": " + Removals(s) + ".";
     }
     case Technique::kSkyscraper:
     case Technique::kTwoStringKite:
@@ -142,22 +173,31 @@ std::string DescribeStep(const Step& s) {
       return name + ": " + ChainText(s) + "; one end holds " + d +
              ", so the cells that see both ends lose it: " + Removals(s) + ".";
     case Technique::kXYWing:
-      return name + ": " + CellText(s.cells[0], n) + " is one of the digits of " +
-             CellText(s.cells[1], n) + " and " + CellText(s.cells[2], n) + " that are not " + d +
-             ", so one of these two is " + d +
-             " and the cells that see both lose it: " + Removals(s) + ".";
+      return name + ": " + CellHolding(s.cells[0], {s.digits[1], s.digits[2]}, n) + " sees " +
+             CellHolding(s.cells[1], {s.digits[1], s.digits[0]}, n) + " and " +
+             CellHolding(s.cells[2], {s.digits[2], s.digits[0]}, n) +
+             ": whichever it is, one of these two is " + d +
+             ", so the cells that see both lose it: " + Removals(s) + ".";
     case Technique::kXYZWing:
-      return name + ": one of " + Cells(s.cells, n) + " is " + d +
+      return name + ": " + CellHolding(s.cells[0], s.digits, n) + " sees " +
+             CellHolding(s.cells[1], {s.digits[1], s.digits[0]}, n) + " and " +
+             CellHolding(s.cells[2], {s.digits[2], s.digits[0]}, n) + ": one of the three is " + d +
              ", so the cells that see all three lose it: " + Removals(s) + ".";
     case Technique::kWWing:
       return name + ": " + CellText(s.cells[0], n) + " and " + CellText(s.cells[3], n) +
-             " hold only " + Digits(s.digits, n) + " and the " + Digit(s.digits[1], n) + " of " +
-             UnitText(s.units[0], n) + " is in a cell that sees one of them, so one is " + d +
+             " hold only " + Digits(s.digits, n) + ", and the " + Digit(s.digits[1], n) + " of " +
+             UnitText(s.units[0], n) + " is in " + CellText(s.cells[1], n) + " or " +
+             CellText(s.cells[2], n) + ", which see one each, so one of the two is " + d +
              " and the cells that see both lose it: " + Removals(s) + ".";
-    case Technique::kSimpleColouring:
-      return name + ": the strong links of " + d + " colour " + Cells(s.cells, n) + " against " +
-             Cells(s.otherColour, n) + "; one colour holds " + d + ", so " + Removals(s) +
-             " lose it.";
+    case Technique::kSimpleColouring: {
+      const std::string colours = name + ": the strong links of " + d + " colour " +
+                                  Cells(s.cells, n) + " against " + Cells(s.otherColour, n);
+      if (s.eliminations.size() == s.cells.size() && s.eliminations[0].cell == s.cells[0])
+        return colours + "; two cells of the first colour see each other, so none of them holds " +
+               d + ": " + Removals(s) + ".";
+      return colours + "; one colour holds " + d +
+             ", so the cells that see both colours lose it: " + Removals(s) + ".";
+    }
     case Technique::kForcingChain: {
       if (s.chain.size() == 1)
         return name + ": " + Digit(s.chain[0].digit, n) + " in " + CellText(s.chain[0].cell, n) +

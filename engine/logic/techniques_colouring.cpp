@@ -11,10 +11,12 @@ struct Colours {
   CellSet both[2];
 };
 
-Step ColouringStep(const Board& board, const Colours& colours, int d, const CellSet& gone) {
+// The colour `first` goes in cells: in a colour wrap, the colour that is false.
+Step ColouringStep(const Board& board, const Colours& colours, int d, const CellSet& gone,
+                   int first) {
   Step step = NewStep(Technique::kSimpleColouring, board);
-  step.cells = colours.cells[0];
-  step.otherColour = colours.cells[1];
+  step.cells = colours.cells[first];
+  step.otherColour = colours.cells[1 - first];
   step.digits = {d};
   EliminateFrom(step, gone, d);
   return step;
@@ -56,13 +58,13 @@ std::optional<Step> FindSimpleColouring(const Board& board) {
         for (size_t i = 0; i < cells.size(); ++i)
           for (size_t j = i + 1; j < cells.size(); ++j)
             if (board.Sees(cells[i], cells[j]))
-              return ColouringStep(board, colours, d, colours.both[c]);
+              return ColouringStep(board, colours, d, colours.both[c], c);
       }
       CellSet seenBy[2];
       for (int c = 0; c < 2; ++c)
         colours.both[c].ForEach([&](int t) { seenBy[c] = seenBy[c] | board.tables->peers[t]; });
       const CellSet gone = (with & seenBy[0] & seenBy[1]).Minus(colours.both[0] | colours.both[1]);
-      if (!gone.Empty()) return ColouringStep(board, colours, d, gone);
+      if (!gone.Empty()) return ColouringStep(board, colours, d, gone, 0);
     }
   }
   return std::nullopt;

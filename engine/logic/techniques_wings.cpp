@@ -4,13 +4,24 @@
 namespace cw::logic::detail {
 namespace {
 
-Step WingStep(Technique technique, const Board& board, std::vector<int> cells, int z,
-              const CellSet& gone) {
+// cells: the pivot, then the two wings; digits: the eliminated digit z, then the other digit of
+// each wing.
+Step WingStep(Technique technique, const Board& board, std::vector<int> cells,
+              std::vector<int> digits, const CellSet& gone) {
   Step step = NewStep(technique, board);
   step.cells = std::move(cells);
-  step.digits = {z};
-  EliminateFrom(step, gone, z);
+  step.digits = std::move(digits);
+  EliminateFrom(step, gone, step.digits[0]);
   return step;
+}
+
+// The pivot and wings of an XY- or XYZ-Wing that removes z.
+Step Wing(Technique technique, const Board& board, int pivot, int a, int b, unsigned z,
+          const CellSet& gone) {
+  return WingStep(
+      technique, board, {pivot, a, b},
+      {LowestBit(z) + 1, LowestBit(board.cand[a] & ~z) + 1, LowestBit(board.cand[b] & ~z) + 1},
+      gone);
 }
 
 CellSet CellsOf(std::initializer_list<int> cells) {
@@ -39,7 +50,7 @@ std::optional<Step> FindXYWing(const Board& board) {
         const CellSet gone =
             (board.CellsWith(digit) & board.SeenByAll(CellsOf({wings[i], wings[j]})));
         if (gone.Empty()) continue;
-        return WingStep(Technique::kXYWing, board, {pivot, wings[i], wings[j]}, digit, gone);
+        return Wing(Technique::kXYWing, board, pivot, wings[i], wings[j], z, gone);
       }
     }
   }
@@ -63,7 +74,7 @@ std::optional<Step> FindXYZWing(const Board& board) {
         const CellSet gone =
             board.CellsWith(digit) & board.SeenByAll(CellsOf({pivot, wings[i], wings[j]}));
         if (gone.Empty()) continue;
-        return WingStep(Technique::kXYZWing, board, {pivot, wings[i], wings[j]}, digit, gone);
+        return Wing(Technique::kXYZWing, board, pivot, wings[i], wings[j], a & b, gone);
       }
     }
   }
@@ -91,8 +102,7 @@ std::optional<Step> FindWWing(const Board& board) {
             const int p = flip ? link.b : link.a, q = flip ? link.a : link.b;
             if (p == a || p == b || q == a || q == b || !board.Sees(p, a) || !board.Sees(q, b))
               continue;
-            Step step = WingStep(Technique::kWWing, board, {a, p, q, b}, y, gone);
-            step.digits = {y, x};
+            Step step = WingStep(Technique::kWWing, board, {a, p, q, b}, {y, x}, gone);
             step.units = {link.unit};
             step.chain = {{a, y}, {a, x}, {p, x}, {q, x}, {b, x}, {b, y}};
             return step;
