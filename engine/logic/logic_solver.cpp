@@ -75,6 +75,20 @@ std::optional<Step> FindNextStep(const Grid& grid, const CandidateSet& candidate
   return NextStep(board);
 }
 
+std::vector<Step> StepsToNextPlacement(const Grid& grid, const CandidateSet& candidates,
+                                       const std::function<bool()>& stop) {
+  Board board = detail::MakeBoard(grid, candidates);
+  board.stop = &stop;
+  std::vector<Step> steps;
+  while (steps.empty() || steps.back().placements.empty()) {
+    std::optional<Step> step = NextStep(board);
+    if (!step) break;
+    Apply(*step, board);
+    steps.push_back(std::move(*step));
+  }
+  return steps;
+}
+
 void ApplyStep(const Step& step, Grid& grid, CandidateSet& candidates) {
   Board board = detail::MakeBoard(grid, candidates);
   // Keep the caller's marks as they are apart from what the step changes.

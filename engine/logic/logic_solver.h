@@ -31,6 +31,12 @@ CandidateSet CandidatesOf(const Grid& grid);
 std::optional<Step> FindNextStep(const Grid& grid, const CandidateSet& candidates,
                                  const std::function<bool()>& stop = {});
 
+// The steps from grid with candidates up to and including the first that places a digit: what a
+// hint on a board without pencil marks explains before it places that digit. When the ladder
+// runs out first, the steps found so far (none of them placing). stop as for FindNextStep.
+std::vector<Step> StepsToNextPlacement(const Grid& grid, const CandidateSet& candidates,
+                                       const std::function<bool()>& stop = {});
+
 // Applies a step: writes its placements to grid, clearing each placed digit from the peers'
 // candidates, and removes its eliminations from candidates.
 void ApplyStep(const Step& step, Grid& grid, CandidateSet& candidates);

@@ -71,6 +71,29 @@ TEST(LogicSoundness, PublicPuzzles) {
     EXPECT_TRUE(used.count(t)) << logic::TechniqueName(t) << " never used";
 }
 
+// A hint without pencil marks explains the steps up to the next digit: cut at each placement,
+// those runs are the logical solution itself.
+TEST(StepsToNextPlacement, CutTheLogicalSolutionAtEachPlacement) {
+  Grid grid;
+  std::string error;
+  ASSERT_TRUE(GridFromString(SamplePuzzles().at(20), kClassic, grid, error)) << error;
+  const logic::LogicalSolution whole = logic::SolveLogically(grid);
+  CandidateSet marks = logic::CandidatesOf(grid);
+  size_t taken = 0;
+  while (taken < whole.steps.size()) {
+    const std::vector<logic::Step> run = logic::StepsToNextPlacement(grid, marks);
+    ASSERT_FALSE(run.empty());
+    for (size_t i = 0; i < run.size(); ++i) {
+      EXPECT_EQ(run[i].technique, whole.steps[taken + i].technique);
+      EXPECT_EQ(run[i].placements.empty(), i + 1 < run.size());
+      logic::ApplyStep(run[i], grid, marks);
+    }
+    taken += run.size();
+  }
+  EXPECT_EQ(grid, whole.grid);
+  EXPECT_TRUE(logic::StepsToNextPlacement(grid, marks).empty());
+}
+
 struct GameCase {
   int gameType;
   int level;
