@@ -26,7 +26,7 @@ struct TechniqueCase {
   std::string givens;  // the grid's string form; empty for an empty grid
   int digit;           // the digit the map is about; 0 for no map
   std::string map;     // row by row: 'x' keeps the digit, '.' removes it
-  std::string cells;   // "r1c1:12 r4c4:7": cells narrowed to these digits (Classic symbols)
+  std::string cells;   // "r1c1:12 r4c4:7": cells narrowed to these digits (the grid's symbols)
   Technique technique;
   std::string result;  // placements and eliminations as explain writes them
 };
@@ -64,7 +64,14 @@ TEST_P(TechniqueFixture, IsTheFirstStepFound) {
     char digits[17] = {};
     ASSERT_EQ(std::sscanf(cell.c_str(), "r%dc%d:%16s", &row, &column, digits), 3) << cell;
     unsigned mask = 0;
-    for (const char* d = digits; *d != 0; ++d) mask |= 1u << (*d - '1');
+    for (const char* d = digits; *d != 0; ++d) {
+      Grid one(c.n);
+      ASSERT_TRUE(
+          GridFromString(std::string(1, *d) + std::string(static_cast<size_t>(c.n * c.n - 1), '.'),
+                         c.n == 16 ? kSuper : kClassic, one, error))
+          << *d;
+      mask |= 1u << (one.At(0) - 1);
+    }
     marks.SetMask((row - 1) * c.n + column - 1, static_cast<uint16_t>(mask & 0xFFFF));
   }
   const auto step = logic::FindNextStep(grid, marks);
@@ -170,6 +177,12 @@ const TechniqueCase kCases[] = {
     {"XYZ-Wing", 9, "", 0, "", "r1c1:123 r1c5:13 r2c2:23", Technique::kXYZWing, "r1c2-3 r1c3-3"},
     {"W-Wing", 9, "", 2, Map({"xxxxxxxxx", "xxxxxxxxx", ".x......x"}, 9), "r1c1:12 r5c9:12",
      Technique::kWWing, "r1c9-1 r5c1-1"},
+    {"Super pointing", 16, "", 16,
+     Map({"....xxxxxxxxxxxx", std::string(16, 'x'), "....xxxxxxxxxxxx", "....xxxxxxxxxxxx"}, 16),
+     "", Technique::kPointing,
+     "r2c5-16 r2c6-16 r2c7-16 r2c8-16 r2c9-16 r2c10-16 r2c11-16 r2c12-16 r2c13-16 r2c14-16 "
+     "r2c15-16 r2c16-16"},
+    {"Super XY-Wing", 16, "", 0, "", "r1c1:AB r1c9:AF r9c1:BF", Technique::kXYWing, "r9c9-16"},
     {"Super X-Wing", 16, "", 3,
      Map({"x.......x.......", std::string(16, 'x'), std::string(16, 'x'), std::string(16, 'x'),
           std::string(16, 'x'), "x.......x......."},
