@@ -37,9 +37,9 @@ MainWindow::MainWindow(QWidget* parent)
       course_(new GameCourse(game_, *form_, *commands_, *captions_, *this)),
       input_(new BoardInput(game_, *form_, *commands_, display_, *this)),
       entry_(new PuzzleEntry(game_, *course_, *form_, *commands_, *this)),
-      bestTimes_(std::make_unique<BestTimesKeeper>(*this)),
       saves_(new SavedGames(game_, *course_, *commands_, *this)),
       settings_(*this),
+      bestTimes_(std::make_unique<BestTimesKeeper>(*this, settings_)),
       helpFile_(kHelpFileName) {
   setObjectName("frmSuDoku");
   setWindowIcon(QIcon(ProgramIcon(256)));
@@ -106,11 +106,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!closing_) settings_.Write(course_->SelectedLevel(), bestTimes_->Table(), display_);
+  if (!closing_) KeepSettings();
   // Work still running winds up without finishing.
   closing_ = true;
   course_->Close();
   event->accept();
+}
+
+bool MainWindow::KeepSettings() {
+  return settings_.Write(course_->SelectedLevel(), display_, bestTimes_->Table(),
+                         bestTimes_->Unstored());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -45,6 +45,10 @@ class MainWindow : public QMainWindow {
   PuzzleEntry& Entry() { return *entry_; }
   SavedGames& Saves() { return *saves_; }
 
+  // Writes the settings and best times as closing does, without asking: for a session that
+  // ends or a request to terminate.
+  bool KeepSettings();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Typed digits reach the board whichever control has the focus.
@@ -60,9 +64,9 @@ class MainWindow : public QMainWindow {
   GameCourse* course_;
   BoardInput* input_;
   PuzzleEntry* entry_;
-  std::unique_ptr<BestTimesKeeper> bestTimes_;
   SavedGames* saves_;
   SettingsKeeper settings_;
+  std::unique_ptr<BestTimesKeeper> bestTimes_;
   QString helpFile_;
   bool closing_ = false;
 };

@@ -47,9 +47,7 @@ QString BestTimesKey(const char* what, int gameType, int level, int place) {
   return key;
 }
 
-void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTable& bestTimes,
-                 DisplaySettings& display) {
-  selectedLevel = ReadInRange(store, kSettings, "Difficulty", 0, kLevelCount - 1, 0);
+void GetBestTimes(const ui::SettingsStore& store, BestTimesTable& bestTimes) {
   for (int type = kClassic; type <= kSuper; ++type) {
     for (int level = 0; level < kLevelCount; ++level) {
       for (int place = 0; place < kPlaces; ++place) {
@@ -62,6 +60,12 @@ void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTa
       }
     }
   }
+}
+
+void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTable& bestTimes,
+                 DisplaySettings& display) {
+  selectedLevel = ReadInRange(store, kSettings, "Difficulty", 0, kLevelCount - 1, 0);
+  GetBestTimes(store, bestTimes);
   display.GridColour = ReadInRange(store, kSettings, "GridColour", 0, kWhite, kBlack);
   // A white given colour would make every blank cell count as a given.
   display.GivenColour =
@@ -72,9 +76,7 @@ void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTa
   display.PlaceTypedDigits = ReadSwitch(store, "PlaceTypedDigits", false);
 }
 
-void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTable& bestTimes,
-                  const DisplaySettings& display) {
-  store.Save(kSettings, "Difficulty", Number(selectedLevel));
+void SaveBestTimes(ui::SettingsStore& store, const BestTimesTable& bestTimes) {
   for (int type = kClassic; type <= kSuper; ++type) {
     for (int level = 0; level < kLevelCount; ++level) {
       for (int place = 0; place < kPlaces; ++place) {
@@ -85,12 +87,22 @@ void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTa
       }
     }
   }
+}
+
+void SaveChoices(ui::SettingsStore& store, int selectedLevel, const DisplaySettings& display) {
+  store.Save(kSettings, "Difficulty", Number(selectedLevel));
   store.Save(kSettings, "GridColour", Number(display.GridColour));
   store.Save(kSettings, "GivenColour", Number(display.GivenColour));
   store.Save(kSettings, "NumberFont", QString::fromStdString(display.NumberFont));
   store.Save(kSettings, "NumberFollowsMouse", display.NumberFollowsMouse ? "True" : "False");
   store.Save(kSettings, "MarkMistakesByShape", display.MarkMistakesByShape ? "True" : "False");
   store.Save(kSettings, "PlaceTypedDigits", display.PlaceTypedDigits ? "True" : "False");
+}
+
+void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTable& bestTimes,
+                  const DisplaySettings& display) {
+  SaveChoices(store, selectedLevel, display);
+  SaveBestTimes(store, bestTimes);
 }
 
 }  // namespace cw

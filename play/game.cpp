@@ -1,7 +1,5 @@
 #include "play/game.h"
 
-#include <cmath>
-
 #include "play/digit_input.h"
 
 namespace cw {
@@ -61,6 +59,11 @@ void Game::PlayEntry(const Grid& solution, double now) {
   model_.solution = solution;
   model_.gameNumber = 0;
   StartPlay(now);
+  // A full entry leaves nothing to play: it is solved at once, as a practice game.
+  if (CountEmpty(model_.board) == 0) {
+    model_.gameInProgress = false;
+    model_.bestTimeAllowed = false;
+  }
 }
 
 void Game::ChangeType(int gameType) {
@@ -191,7 +194,7 @@ void Game::SetPaused(bool paused, double now) {
 
 int Game::ElapsedSeconds(double now) const {
   const double days = model_.paused ? model_.pausedFor : now - model_.startTime;
-  return static_cast<int>(std::nearbyint(days * 86400.0));
+  return ClockSeconds(days);
 }
 
 }  // namespace cw

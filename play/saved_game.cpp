@@ -281,6 +281,9 @@ std::string SavedGameText(const GameModel& model, int elapsedSeconds, std::strin
 
 LoadedGame ReadSavedGame(std::string_view text, int currentType, double now) {
   LoadedGame loaded;
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (text.empty()) {
     loaded.error = "the file is empty";
     return loaded;

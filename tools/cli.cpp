@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cellwright/version.h"
 #include "tools/book_command.h"
 #include "tools/command_line.h"
 #include "tools/explain_command.h"
@@ -25,7 +26,7 @@ constexpr const char* kUsage =
     "       cellwright-cli explain [--jobs J] [FILE]\n"
     "       cellwright-cli book --type classic|super --level 0-4 --number N [--count K]\n"
     "                      [--per-page P] [--paper a4|letter] -o|--output FILE.pdf\n"
-    "       cellwright-cli --help\n"
+    "       cellwright-cli --help | --version\n"
     "\n"
     "generate  Makes games N, N+1, ... (K of them, 1 unless --count says otherwise);\n"
     "          --number 0 draws every game's number at random. One line per game:\n"
@@ -38,7 +39,8 @@ constexpr const char* kUsage =
     "            <count> <solution or ->\n"
     "          count is 0 (no solution), 1 (unique) or 2 (more than one); the solution is\n"
     "          the first one found. With --time-limit, a puzzle not decided within SECONDS\n"
-    "          (fractions allowed) gives \"? -\" and the exit status 1.\n"
+    "          (fractions allowed; more than a year is none) gives \"? -\" and the exit\n"
+    "          status 1. A line of more than 1024 bytes ends the input with a message.\n"
     "rate      Rates how hard the puzzles of FILE (read as for solve) are to solve by\n"
     "          logic. One line per puzzle, tab-separated:\n"
     "            <score> <hardest technique> <steps>\n"
@@ -56,6 +58,8 @@ constexpr const char* kUsage =
     "          --per-page says otherwise), the solutions in smaller grids at the back, on A4\n"
     "          paper unless --paper says letter, each puzzle's rating under its heading.\n"
     "          The puzzles are those generate prints.\n"
+    "          FILE.pdf - or /dev/stdout writes to standard output; a device or a FIFO is\n"
+    "          written in place, never replaced.\n"
     "\n"
     "--jobs J  Works on J games or puzzles at once (default: every core of the machine);\n"
     "          the output is in the same order whatever J is.\n"
@@ -99,6 +103,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   }
   try {
     if (args.empty()) throw UsageError("no command given");
+    if (args[0] == "--version") {
+      out << "cellwright-cli " << kVersionText << '\n';
+      return kExitOk;
+    }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "generate") {
       GenerateOptions options = ParseGenerateOptions(rest);

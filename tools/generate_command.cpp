@@ -72,12 +72,7 @@ int RunGenerate(const GenerateOptions& options, std::ostream& out, std::ostream&
     return [&options, number] { return GenerateLine(options, number); };
   };
   ProgressLine progress(err, options.progress, "games", options.count);
-  const RunOutcome outcome = RunInOrder(options.jobs, next, out, err, progress);
-  if (outcome.writeFailed) {
-    err << "cellwright-cli: cannot write the output\n";
-    return kExitFailure;
-  }
-  return outcome.failed ? kExitFailure : kExitOk;
+  return RunExitCode(RunInOrder(options.jobs, next, out, err, progress), err);
 }
 
 }  // namespace cw

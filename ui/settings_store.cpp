@@ -134,8 +134,8 @@ SettingsStore::SettingsStore()
   QString error;
   const std::optional<QByteArray> text = ReadWholeFile(FileName(), kMaxStoreBytes, error);
   const QStringList keys = settings_->allKeys();
+  // A store too large to check line by line is judged by what QSettings made of it.
   unreadable_ = settings_->status() == QSettings::FormatError || (text && !LooksLikeIni(*text)) ||
-                (!text && file.isFile() && file.size() > kMaxStoreBytes) ||
                 !std::all_of(keys.cbegin(), keys.cend(), PlainKey);
 }
 
@@ -164,6 +164,12 @@ bool SettingsStore::Ok() const {
 
 QString SettingsStore::FileName() const {
   return settings_->fileName();
+}
+
+QString SettingsStore::Path() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, AppInfo::FileDescription,
+                   AppInfo::Title)
+      .fileName();
 }
 
 QString SettingsStore::KeepCopy(QString& error) const {

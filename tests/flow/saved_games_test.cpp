@@ -330,7 +330,7 @@ TEST_F(SavedGamesTest, AFailedSaveLeavesNoFileAndNoTemporaryBehind) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].text.startsWith("Error saving file: ")) << asked[0].text.toStdString();
   }
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"taken.sud"});
 }
 
@@ -345,7 +345,7 @@ TEST_F(SavedGamesTest, ASaveStoppedByAFileSizeLimitLeavesTheOldFileByteForByte) 
     return !saved && asked.size() == 1 && asked[0].text.startsWith("Error saving file: ");
   }));
   EXPECT_EQ(Contents(Path("game.sud")), old);
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"game.sud"});
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "play/digit_input.h"
 #include "play/entry_check.h"
 #include "tests/common/known_puzzles.h"
@@ -126,6 +128,13 @@ TEST_F(GameTest, PauseKeepsTheTimePlayedAndAFinishedGameCannotBePaused) {
   game.ShowSolution();
   game.SetPaused(true, kStart + 200 * kSecond);
   EXPECT_FALSE(m().paused);
+}
+
+TEST_F(GameTest, TheClockStopsAtItsLargestValueInsteadOfWrapping) {
+  game.ShiftClock(-30000.0);  // a loaded game that has run for 82 years
+  EXPECT_EQ(game.ElapsedSeconds(kStart), std::numeric_limits<int>::max());
+  game.ShiftClock(60000.0);  // a clock set far back
+  EXPECT_EQ(game.ElapsedSeconds(kStart), 0);
 }
 
 TEST_F(GameTest, ShowSolutionMarksWrongAndEmptyCellsRed) {

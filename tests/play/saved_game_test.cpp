@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace cw {
@@ -96,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     SavedGames, RoundTripTest,
     ::testing::Values(RoundTripCase{"ClassicGame", [] { return SampleGame(kClassic); }, 330},
                       RoundTripCase{"SuperGame", [] { return SampleGame(kSuper); }, 7201},
+                      RoundTripCase{"ClockAtItsLargest", [] { return SampleGame(kClassic); },
+                                    std::numeric_limits<int>::max()},
                       RoundTripCase{"ClassicEntry", [] { return SampleEntry(kClassic); }, 0},
                       RoundTripCase{"SuperEntry", [] { return SampleEntry(kSuper); }, 0}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -150,6 +153,7 @@ TEST(ReadSavedGameTest, EarlierVersionsAndOtherWritersLoad) {
   };
   const Case cases[] = {
       {"another version", [](auto& lines) { lines[0] = "Sudoku|1.0"; }},
+      {"a byte-order mark", [](auto& lines) { lines[0] = "\xEF\xBB\xBF" + lines[0]; }},
       {"four fields on line 2", [](auto& lines) { lines[1] = "42|2|330|False"; }},
       {"trailing fields",
        [](auto& lines) {
