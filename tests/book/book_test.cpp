@@ -98,12 +98,14 @@ std::vector<std::string> Lines(std::vector<Word> words, bool byRow) {
 struct BookGrids {
   QMap<int, Shape> puzzles, solutions;
   QMap<int, QString> levels;
+  QStringList ratings;  // the scores of the "Rating N: ..." notes, in reading order
   int pages = 0;
   int misnumbered = 0;
 };
 
 // Reads every page's words and gives each symbol to the nearest heading above and to its left.
-// Headings are "Game N (Level)" over a puzzle and "Game N" over a solution.
+// Headings are "Game N (Level)" over a puzzle, with "Rating N: ..." under it, and "Game N" over a
+// solution.
 BookGrids ReadBook(const QString& pdfText) {
   static const QRegularExpression wordPattern(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
@@ -130,6 +132,7 @@ BookGrids ReadBook(const QString& pdfText) {
     };
     std::vector<Heading> headings;
     for (size_t k = 0; k + 1 < words.size(); ++k) {
+      if (words[k].text == "Rating") book.ratings << words[k + 1].text.chopped(1);
       if (words[k].text != "Game") continue;
       const bool puzzle = k + 2 < words.size() && words[k + 2].text.startsWith("(");
       headings.push_back({&words[k], words[k + 1].text.toInt(), !puzzle, {}});
@@ -182,7 +185,7 @@ TEST_P(BookTest, HoldsTheGamesThatGeneratePrintsAndTheirSolutions) {
                                              << "-o" << pdf);
   ASSERT_EQ(book.code, 0) << book.err.toStdString();
   EXPECT_EQ(book.err, "");
-  const Outcome generate = Start(CLI_PROGRAM, QStringList{"generate"} << which);
+  const Outcome generate = Start(CLI_PROGRAM, QStringList{"generate", "--rate"} << which);
   ASSERT_EQ(generate.code, 0) << generate.err.toStdString();
   const Outcome text = Start("pdftotext", {"-bbox", pdf, "-"});
   ASSERT_EQ(text.code, 0) << "pdftotext (poppler-utils): " << text.err.toStdString();
@@ -192,8 +195,10 @@ TEST_P(BookTest, HoldsTheGamesThatGeneratePrintsAndTheirSolutions) {
   EXPECT_EQ(grids.misnumbered, 0);
   const QStringList lines = generate.out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), c.count);
+  QStringList ratings;
   for (const QString& line : lines) {
-    const QStringList fields = line.split(' ');
+    const QStringList fields = line.section('\t', 0, 0).split(' ');
+    ratings << line.section('\t', 1, 1);
     const int number = fields[0].toInt();
     SCOPED_TRACE(number);
     EXPECT_EQ(grids.levels.value(number), QStringLiteral("(%1)").arg(LevelName(c.level)));
@@ -206,6 +211,11 @@ TEST_P(BookTest, HoldsTheGamesThatGeneratePrintsAndTheirSolutions) {
   }
   EXPECT_EQ(grids.puzzles.size(), c.count);
   EXPECT_EQ(grids.solutions.size(), c.count);
+  // Every puzzle's rating under its heading: the scores generate --rate gives.
+  QStringList shownRatings = grids.ratings;
+  shownRatings.sort();
+  ratings.sort();
+  EXPECT_EQ(shownRatings, ratings);
 }
 
 // Puzzle pages, then solution pages of 12 Classic or 4 Super grids.

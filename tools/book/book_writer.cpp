@@ -86,6 +86,11 @@ bool WriteBook(const BookOptions& options, const std::vector<BookGame>& games, s
               Label(painter, place.heading,
                     QStringLiteral("Game %1 (%2)").arg(game.number).arg(LevelName(game.level)),
                     Qt::AlignLeft);
+              Label(painter, place.note,
+                    QStringLiteral("Rating %1: %2")
+                        .arg(game.rating.score)
+                        .arg(QString::fromStdString(logic::RatingLevel(game.rating))),
+                    Qt::AlignLeft);
               DrawGrid(painter, place.grid, game.puzzle, game.puzzle, type);
             });
   pages.Add(games, SolutionPage(page, type), QStringLiteral("Solutions"),
