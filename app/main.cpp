@@ -1,10 +1,13 @@
 // The game's executable: shows the main window and runs until it closes.
 #include <QApplication>
+#include <QSessionManager>
 #include <QStringList>
+#include <cstdio>
 
 #include "display/fonts.h"
 #include "flow/main_window.h"
 #include "ui/app_info.h"
+#include "ui/termination_signals.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -14,13 +17,26 @@ int main(int argc, char* argv[]) {
                                           .arg(cw::ui::AppInfo::Minor)
                                           .arg(cw::ui::AppInfo::Revision));
 
-  cw::LoadBoardFonts();
-
   // Everything after the program's name is one file name.
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
+  if (arguments == QStringList{"--version"}) {
+    std::printf("cellwright %s\n", qPrintable(QApplication::applicationVersion()));
+    return 0;
+  }
+
+  cw::LoadBoardFonts();
 
   cw::MainWindow window;
+  // Ended from outside (a kill, the end of the desktop session): the settings and best times
+  // are kept as closing keeps them, without the question.
+  cw::ui::TerminationSignals terminations;
+  QObject::connect(&terminations, &cw::ui::TerminationSignals::Requested, &window, [&window] {
+    window.KeepSettings();
+    QApplication::exit(0);
+  });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.KeepSettings(); });
   window.Load(arguments.join(QLatin1Char(' ')));
   return QApplication::exec();
 }

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   cw::bench::RegisterGenerateBenchmarks();
   cw::bench::RegisterSolveBenchmarks(dataDir);
   cw::bench::RegisterCountBenchmarks(dataDir);
+  cw::bench::RegisterRateBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   cw::bench::PrintSummary(std::cout);

@@ -12,5 +12,8 @@ void RegisterSolveBenchmarks(const std::string& dataDir);
 // CountSolutions on the public puzzle sets of dataDir (as above) and on Super grids cut from
 // generated solutions.
 void RegisterCountBenchmarks(const std::string& dataDir);
+// Rating generated "Devious" games by logic, and the next hint on every board along the logical
+// solutions of generated games of every level.
+void RegisterRateBenchmarks();
 
 }  // namespace cw::bench

@@ -8,7 +8,6 @@
 #include "display/pictures.h"
 #include "ui/app_info.h"
 #include "ui/colour.h"
-#include "ui/runtime.h"
 
 namespace cw {
 namespace {
@@ -35,7 +34,8 @@ QString AboutCaption() {
       .arg(AppInfo::Revision);
 }
 
-AboutDialog::AboutDialog(const QString& address, QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(const QString& name, std::function<void()> open, QWidget* parent)
+    : QDialog(parent) {
   setObjectName("frmAbout");
   setWindowTitle(AboutCaption());
 
@@ -43,7 +43,7 @@ AboutDialog::AboutDialog(const QString& address, QWidget* parent) : QDialog(pare
   picture->setObjectName("Picture1");
   picture->setPixmap(ProgramIcon(kIconPixels));
 
-  QLabel* link = Text(address, 12, this);
+  QLabel* link = Text(name, 12, this);
   link->setObjectName("lblLink");
   QFont font = link->font();
   font.setUnderline(true);
@@ -53,10 +53,10 @@ AboutDialog::AboutDialog(const QString& address, QWidget* parent) : QDialog(pare
   link->setPalette(palette);
   link->setCursor(Qt::PointingHandCursor);
   link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  link->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(address));
+  link->setText(
+      QStringLiteral("<a href=\"#\" style=\"color:#0000ff\">%1</a>").arg(name.toHtmlEscaped()));
   link->setOpenExternalLinks(false);
-  connect(link, &QLabel::linkActivated, this,
-          [](const QString& target) { ui::OpenWithDefaultHandler(target); });
+  connect(link, &QLabel::linkActivated, this, [open = std::move(open)] { open(); });
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("cmdOK");

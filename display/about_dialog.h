@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 namespace cw {
 
@@ -13,8 +14,8 @@ class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // address is shown as the link and opened with the default handler when clicked.
-  explicit AboutDialog(const QString& address, QWidget* parent = nullptr);
+  // name is shown as the link; open follows it.
+  AboutDialog(const QString& name, std::function<void()> open, QWidget* parent = nullptr);
 };
 
 }  // namespace cw

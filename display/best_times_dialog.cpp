@@ -174,6 +174,7 @@ void BestTimesDialog::ShowYourTime(FinishedGame& state) {
   }
   lblLevel_->setText(LevelName(currentLevel_));
   lblYourTime_->setText(QString::fromStdString(FormatTime(state.FinishTime)));
+  const int finishTime = state.FinishTime;
   const FinishOutcome outcome = EnterFinishTime(table_, state, tableType_, currentLevel_);
   lblYourTimeHeading_->setText(QString::fromStdString(outcome.Heading));
   lblSubHeading_->setText(QString::fromStdString(outcome.SubHeading));
@@ -184,6 +185,7 @@ void BestTimesDialog::ShowYourTime(FinishedGame& state) {
     txtName_->hide();
     return;
   }
+  changes_.push_back({BestTimesChange::Kind::kEntry, tableType_, currentLevel_, finishTime, {}});
   cmdReset_->setEnabled(false);
   txtName_->setFocus();
   ShowTable();  // so the new time already stands in its place
@@ -207,12 +209,14 @@ void BestTimesDialog::ShowTable() {
 void BestTimesDialog::StoreName(const QString& text) {
   if (newPlace_ < 0) return;
   table_.BestNames[tableType_ - 1][currentLevel_][newPlace_] = text.toStdString();
+  changes_.front().name = text.toStdString();
   if (tableLevel_ == currentLevel_) ShowTable();
 }
 
 void BestTimesDialog::ResetTimes() {
   if (ui::CentredMsgBox("Reset all scores and names?", kMbYesNoQuestion, this) == kIdYes) {
     table_.Reset(tableType_, tableLevel_);
+    changes_.push_back({BestTimesChange::Kind::kReset, tableType_, tableLevel_, 0, {}});
   }
   ShowTable();
 }

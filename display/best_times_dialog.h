@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 #include "play/best_times.h"
 #include "play/best_times_logic.h"
@@ -34,6 +35,8 @@ class BestTimesDialog : public QDialog {
   int TableLevel() const { return tableLevel_; }
   // Place 0..4 of the entry being named, -1 when none.
   int NewPlace() const { return newPlace_; }
+  // What the player changed, in order: the time entered with its name as typed, tables reset.
+  const std::vector<BestTimesChange>& Changes() const { return changes_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -53,6 +56,7 @@ class BestTimesDialog : public QDialog {
   int tableType_;
   int tableLevel_;
   int newPlace_ = -1;
+  std::vector<BestTimesChange> changes_;
 
   QLabel* lblTitle_;
   QTabBar* tabLevel_;

@@ -3,6 +3,11 @@
 #include "ui/twips.h"
 
 namespace cw {
+namespace {
+
+constexpr int kSmallestSuperScreen = 560;
+
+}  // namespace
 
 BoardGeometry BoardGeometryFor(int gameType, int screenHeight) {
   BoardGeometry g;
@@ -11,9 +16,12 @@ BoardGeometry BoardGeometryFor(int gameType, int screenHeight) {
   g.b = BoxSizeOf(gameType);
   if (gameType == kSuper) {
     const bool small = screenHeight < 601;
-    g.cellSize = small ? 450 : 550;
-    g.digitPoints = small ? 14 : 20;
-    g.markPoints = screenHeight > 600 ? 7 : 6;
+    // Below 560 pixels (1280x1024 at twice the size, 1366x768 at one and a half) the window
+    // fits only with smaller cells still.
+    const bool smallest = screenHeight < kSmallestSuperScreen;
+    g.cellSize = smallest ? 375 : small ? 450 : 550;
+    g.digitPoints = smallest ? 12 : small ? 14 : 20;
+    g.markPoints = smallest ? 5 : small ? 6 : 7;
   }
   g.step = g.cellSize - ui::kTwipsPerPixel;
   g.extent = g.step * g.n;

@@ -4,7 +4,7 @@
 //
 // Cells are squares that overlap their neighbours by one pixel (15 twips), so neighbouring
 // borders share a line. Classic cells are 700 twips; Super cells are 550, or 450 on screens of
-// 600 pixels or less, where the fonts shrink too.
+// 600 pixels or less and 375 on screens under 560, where the fonts shrink too.
 #pragma once
 
 #include <array>

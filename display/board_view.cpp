@@ -20,10 +20,24 @@ constexpr int32_t kBorderGrey = 0x808080;
 // A dark frame, so the cursor shows on white and given cells alike, in colour or grey.
 const QColor kCursorColour(0, 70, 180);
 constexpr int kCursorWidth = 3;
+// Cells and marks of the selected digit, and the cursor's lines: light tints of the cursor's
+// blue, so digits of every colour stay readable on them.
+const QColor kHighlightColour(160, 200, 255);
+constexpr double kHighlightStrength = 0.75;
+constexpr double kShadeStrength = 0.12;
 const char* const kMarkFont = "Microsoft Sans Serif";
 
 QRect Pixels(const TwipsRect& r) {
   return ui::PixelRect(r.left, r.top, r.width, r.height);
+}
+
+// colour moved towards tint by strength (0..1).
+QColor Tinted(const QColor& colour, const QColor& tint, double strength) {
+  const auto mix = [strength](int a, int b) {
+    return static_cast<int>(a + (b - a) * strength + 0.5);
+  };
+  return QColor(mix(colour.red(), tint.red()), mix(colour.green(), tint.green()),
+                mix(colour.blue(), tint.blue()));
 }
 
 }  // namespace
@@ -123,7 +137,26 @@ BoardView::CellLook BoardView::LookOf(int t) const {
   if (look.value == 0)
     for (int d = 1; d <= n; ++d)
       if (model_->pencils[PencilIndex(n, t, d)]) look.marks |= static_cast<uint16_t>(1u << (d - 1));
+  look.shaded = ShadedByCursor(t);
+  const int digit = SelectedDigit();
+  if (settings_.HighlightDigit && digit >= 1 &&
+      (look.value == digit || ((look.marks >> (digit - 1)) & 1u) != 0))
+    look.highlighted = digit;
   return look;
+}
+
+bool BoardView::ShadedByCursor(int t) const {
+  if (!settings_.ShadeCursorLines || cursor_ < 0 || t == cursor_) return false;
+  const int n = geometry_.n;
+  const int b = geometry_.b;
+  const int row = t / n, column = t % n;
+  const int cursorRow = cursor_ / n, cursorColumn = cursor_ % n;
+  return row == cursorRow || column == cursorColumn ||
+         (row / b == cursorRow / b && column / b == cursorColumn / b);
+}
+
+int BoardView::SelectedDigit() const {
+  return selectedDigit_ ? selectedDigit_() : 0;
 }
 
 QRect BoardView::CellRect(int t) const {
@@ -139,8 +172,12 @@ QRect BoardView::MarkRect(int k) const {
   QRect mark = ui::PixelRect(left, top, ui::ToTwips(metrics.horizontalAdvance(text) + 2),
                              ui::ToTwips(metrics.height()));
   // Small Super cells leave the last column and the first row of marks on the cell's border:
-  // such a mark moves just inside it, so no mark ever touches a border line.
-  const QRect inside = CellRect(k / n).adjusted(1, 1, -1, -1);
+  // such a mark moves just inside it, so no mark ever touches a line. A box line along a cell's
+  // top or right side reaches one pixel further in than a cell line.
+  const QRect cell = CellRect(k / n);
+  const bool boxLineAbove = (k / n / n) % geometry_.b == 0;
+  const bool boxLineRight = (k / n % n) == n - 1;
+  const QRect inside = cell.adjusted(1, boxLineAbove ? 2 : 1, boxLineRight ? -2 : -1, -1);
   if (mark.right() > inside.right()) mark.moveRight(inside.right());
   if (mark.top() < inside.top()) mark.moveTop(inside.top());
   return mark;
@@ -183,24 +220,45 @@ void BoardView::paintEvent(QPaintEvent* event) {
   // Later cells first, so where two cells share a pixel the earlier one is painted on top.
   for (int t = n * n - 1; t >= 0; --t)
     if (CellRect(t).intersects(dirty)) PaintCell(painter, t, LookOf(t));
+  PaintLines(painter);
 
+  // Marks last: no line ever covers a part of one.
   painter.setFont(MarkFont());
   painter.setPen(Qt::black);
   for (int t = 0; t < n * n; ++t) {
-    const uint16_t marks = LookOf(t).marks;
-    if (marks == 0 || !CellRect(t).adjusted(-1, -1, 1, 1).intersects(dirty)) continue;
+    const CellLook look = LookOf(t);
+    if (look.marks == 0 || !CellRect(t).adjusted(-1, -1, 1, 1).intersects(dirty)) continue;
     for (int d = 1; d <= n; ++d) {
-      if (((marks >> (d - 1)) & 1u) == 0) continue;
-      painter.drawText(MarkRect(n * t + d - 1), Qt::AlignLeft | Qt::AlignVCenter,
+      if (((look.marks >> (d - 1)) & 1u) == 0) continue;
+      const QRect mark = MarkRect(n * t + d - 1);
+      if (d == look.highlighted && !paper_) painter.fillRect(mark, kHighlightColour);
+      painter.drawText(mark, Qt::AlignLeft | Qt::AlignVCenter,
                        QString::fromStdString(ValueText(d, geometry_.gameType)));
     }
   }
+}
 
-  const QColor lines = ui::ToQColor(settings_.GridColour);
-  for (int i = 0; i <= geometry_.b; ++i) {
-    painter.fillRect(BoxLine(i, Qt::Vertical), lines);
-    painter.fillRect(BoxLine(i, Qt::Horizontal), lines);
-  }
+// Each line is one rectangle of whole device pixels, the whole length of the board: at any
+// scale every line keeps one width and lines cross without gaps. A cell line covers one pixel
+// of the board, a box line two.
+void BoardView::PaintLines(QPainter& painter) const {
+  const double ratio = painter.device()->devicePixelRatioF();
+  const int length = static_cast<int>((ui::ToPixels(geometry_.extent) + 1) * ratio);
+  const auto line = [&](int pixel, int width, const QColor& colour) {
+    const int start = std::min(static_cast<int>(pixel * ratio + 0.5), length - width);
+    painter.fillRect(QRect(start, 0, width, length), colour);
+    painter.fillRect(QRect(0, start, length, width), colour);
+  };
+  painter.save();
+  painter.scale(1 / ratio, 1 / ratio);
+  const int n = geometry_.n;
+  const int thin = std::max(1, static_cast<int>(ratio));
+  for (int i = 0; i <= n; ++i)
+    line(i < n ? CellRect(i).left() : CellRect(n - 1).right(), thin, ui::ToQColor(kBorderGrey));
+  const int thick = std::max(2, static_cast<int>(2 * ratio + 0.5));
+  for (int i = 0; i <= geometry_.b; ++i)
+    line(BoxLine(i, Qt::Vertical).left(), thick, ui::ToQColor(settings_.GridColour));
+  painter.restore();
 }
 
 QRect BoardView::BoxLine(int i, Qt::Orientation orientation) const {
@@ -212,10 +270,13 @@ QRect BoardView::BoxLine(int i, Qt::Orientation orientation) const {
 
 void BoardView::PaintCell(QPainter& painter, int t, const CellLook& look) const {
   const QRect box = CellRect(t);
-  painter.fillRect(box, look.given ? ui::ToQColor(settings_.GivenColour) : QColor(Qt::white));
-  painter.setPen(ui::ToQColor(kBorderGrey));
-  painter.drawRect(box.adjusted(0, 0, -1, -1));
-  if (look.cursor) {
+  QColor background = look.given ? ui::ToQColor(settings_.GivenColour) : QColor(Qt::white);
+  if (!paper_ && look.highlighted != 0 && look.value == look.highlighted)
+    background = Tinted(background, kHighlightColour, kHighlightStrength);
+  else if (!paper_ && look.shaded)
+    background = Tinted(background, kCursorColour, kShadeStrength);
+  painter.fillRect(box, background);
+  if (look.cursor && !paper_) {
     const int inset = kCursorWidth / 2 + 1;
     painter.setPen(QPen(kCursorColour, kCursorWidth));
     painter.drawRect(box.adjusted(inset, inset, -inset - 1, -inset - 1));

@@ -1,7 +1,9 @@
 // The board: one widget that paints the cells, the candidate marks, the box lines and the pause
 // cover from the game model in a single paintEvent, and turns mouse presses into cell and mark
 // presses. It keeps no game state of its own, only what it shows besides the model: the cells
-// the generator is testing ("?"), the keyboard cursor and the pause cover.
+// the generator is testing ("?"), the keyboard cursor and the pause cover. Where the options ask
+// for them, cells and marks of the selected digit are highlighted and the cursor's row, column
+// and box shaded; these, like the cursor, are for the screen only, never for paper or a file.
 //
 // Refresh() compares the model with what was painted last and repaints only the cells that
 // changed, so a click costs the repaint of a cell or two even on a Super board.
@@ -58,8 +60,21 @@ class BoardView : public QWidget {
   void SetCursorCell(int t);
 
   // The digit a click places (1..N; below 1 for the eraser), shown by the digit that follows
-  // the pointer.
+  // the pointer and highlighted on the board.
   void SetSelectedDigit(std::function<int()> selectedDigit);
+
+  // While one lives, the view paints as for paper or a file: no keyboard cursor, highlights or
+  // shading.
+  class PaperCopy {
+   public:
+    explicit PaperCopy(BoardView& view) : view_(view) { view_.paper_ = true; }
+    ~PaperCopy() { view_.paper_ = false; }
+    PaperCopy(const PaperCopy&) = delete;
+    PaperCopy& operator=(const PaperCopy&) = delete;
+
+   private:
+    BoardView& view_;
+  };
   const FollowMouse& Follower() const { return follow_; }
 
  signals:
@@ -78,10 +93,14 @@ class BoardView : public QWidget {
   struct CellLook {
     int value = 0;
     bool question = false, given = false, red = false, cursor = false;
+    bool shaded = false;  // in the cursor's row, column or box
+    int highlighted = 0;  // the selected digit, when the cell or one of its marks holds it
     uint16_t marks = 0;
     bool operator==(const CellLook&) const = default;
   };
   CellLook LookOf(int t) const;
+  bool ShadedByCursor(int t) const;
+  int SelectedDigit() const;
   // Pixels of box line i (0..b), down the board (vertical) or across it.
   QRect BoxLine(int i, Qt::Orientation orientation) const;
   // What lies under a pixel: a visible candidate mark, else a cell, else nothing (-1).
@@ -89,6 +108,7 @@ class BoardView : public QWidget {
   int CellAt(QPoint at) const;
   bool OnBoxLine(QPoint at) const;
   void PaintCell(QPainter& painter, int t, const CellLook& look) const;
+  void PaintLines(QPainter& painter) const;
   void PaintCover(QPainter& painter) const;
   void Describe();
   void Touch(const QRect& pixels);
@@ -105,6 +125,7 @@ class BoardView : public QWidget {
   FollowMouse follow_;
   std::function<int()> selectedDigit_;
   int cursor_ = -1;
+  bool paper_ = false;
 };
 
 }  // namespace cw

@@ -129,10 +129,9 @@ void ClientArea::LayoutBoard(int gameType) {
   cmdRestore.SetTop(cmdExit.Top() - cmdRestore.Height() - kPanelMargin);
   fraSolve.SetHeight(cmdRestore.Top() - fraSolve.Top() - 200);
 
-  // The window's borders count in its width, so the client area is narrower by them.
-  const QWidget* window = this->window();
-  const int border = window == this ? 0 : window->frameGeometry().width() - window->width();
-  clientWidth_ = cmdStart.Left() + cmdStart.Width() + 200 - Twips(border);
+  // The same width whether or not the window has its frame yet: a Classic/Super switch during
+  // play gives the size the window had at start-up.
+  clientWidth_ = cmdStart.Left() + cmdStart.Width() + 200;
   clientHeight_ = picPrint.Top() + picPrint.Height() + 50;
   setFixedSize(ui::PixelRect(0, 0, clientWidth_, clientHeight_).size());
 }

@@ -20,6 +20,9 @@ struct DisplaySettings {
   // Red is not enough for every player: wrong digits are also underlined and givens drawn bold.
   bool MarkMistakesByShape = false;
   bool PlaceTypedDigits = false;  // a typed digit is also placed at the keyboard cursor
+  bool HighlightDigit = false;    // cells and marks holding the selected digit stand out
+  bool ShadeCursorLines = false;  // the keyboard cursor's row, column and box are shaded
+  bool ResumeGame = false;        // the unfinished game is kept at exit and resumed at start
 };
 
 }  // namespace cw

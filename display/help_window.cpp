@@ -1,10 +1,21 @@
 #include "display/help_window.h"
 
 #include <QDialogButtonBox>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace cw {
+namespace {
+
+// Room left on the screen for the window's frame and title bar.
+constexpr int kFrameRoom = 60;
+
+}  // namespace
+
+QSize HelpWindowSize(const QSize& available) {
+  return QSize(720, 640).boundedTo(available - QSize(kFrameRoom, kFrameRoom));
+}
 
 HelpWindow::HelpWindow(const QUrl& page, QWidget* parent) : QDialog(parent) {
   setObjectName("frmHelp");
@@ -21,7 +32,9 @@ HelpWindow::HelpWindow(const QUrl& page, QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(browser);
   layout->addWidget(buttons);
-  resize(720, 640);
+  // The page scrolls, the Close button must not.
+  const QScreen* shown = parent != nullptr ? parent->screen() : screen();
+  resize(HelpWindowSize(shown->availableGeometry().size()));
 }
 
 }  // namespace cw

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <QUrl>
 
 namespace cw {
+
+// The window's size on a screen with this much room: the page's own size, or less so that the
+// window, its frame and title bar included, stays on the screen with its Close button.
+QSize HelpWindowSize(const QSize& available);
 
 class HelpWindow : public QDialog {
   Q_OBJECT

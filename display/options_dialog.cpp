@@ -44,7 +44,10 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
       lblNumberFont_(new QLabel(this)),
       chkFollow_(new QCheckBox("Number follows mouse", this)),
       chkShapeMarks_(new QCheckBox("Mark mistakes by shape too", this)),
-      chkPlaceTyped_(new QCheckBox("Place typed digits at the cursor", this)) {
+      chkPlaceTyped_(new QCheckBox("Place typed digits at the cursor", this)),
+      highlightDigit_(new QCheckBox("Highlight the selected digit on the board", this)),
+      shadeCursorLines_(new QCheckBox("Shade the cursor's row, column and box", this)),
+      resumeGame_(new QCheckBox("Resume an unfinished game when Cellwright starts", this)) {
   setObjectName("frmOptions");
   setWindowTitle("Options");
   lblNumberFont_->setObjectName("lblNumberFont");
@@ -55,6 +58,9 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
   chkFollow_->setObjectName("chkFollow");
   chkShapeMarks_->setObjectName("chkShapeMarks");
   chkPlaceTyped_->setObjectName("chkPlaceTyped");
+  highlightDigit_->setObjectName("highlightDigit");
+  shadeCursorLines_->setObjectName("shadeCursorLines");
+  resumeGame_->setObjectName("resumeGame");
   for (QWidget* clickable :
        {static_cast<QWidget*>(picGridColour_), static_cast<QWidget*>(picGivenColour_),
         static_cast<QWidget*>(lblNumberFont_)})
@@ -70,6 +76,9 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
   grid->addWidget(chkFollow_, 3, 0, 1, 2);
   grid->addWidget(chkShapeMarks_, 4, 0, 1, 2);
   grid->addWidget(chkPlaceTyped_, 5, 0, 1, 2);
+  grid->addWidget(highlightDigit_, 6, 0, 1, 2);
+  grid->addWidget(shadeCursorLines_, 7, 0, 1, 2);
+  grid->addWidget(resumeGame_, 8, 0, 1, 2);
 
   QPushButton* restore = Button("cmdRestore", "Restore Defaults", this);
   QPushButton* applyButton = Button("cmdApply", "Apply", this);
@@ -103,6 +112,9 @@ void OptionsDialog::Show(const DisplaySettings& settings) {
   chkFollow_->setChecked(settings.NumberFollowsMouse);
   chkShapeMarks_->setChecked(settings.MarkMistakesByShape);
   chkPlaceTyped_->setChecked(settings.PlaceTypedDigits);
+  highlightDigit_->setChecked(settings.HighlightDigit);
+  shadeCursorLines_->setChecked(settings.ShadeCursorLines);
+  resumeGame_->setChecked(settings.ResumeGame);
 }
 
 DisplaySettings OptionsDialog::Edited() const {
@@ -113,6 +125,9 @@ DisplaySettings OptionsDialog::Edited() const {
   edited.NumberFollowsMouse = chkFollow_->isChecked();
   edited.MarkMistakesByShape = chkShapeMarks_->isChecked();
   edited.PlaceTypedDigits = chkPlaceTyped_->isChecked();
+  edited.HighlightDigit = highlightDigit_->isChecked();
+  edited.ShadeCursorLines = shadeCursorLines_->isChecked();
+  edited.ResumeGame = resumeGame_->isChecked();
   return edited;
 }
 

@@ -1,7 +1,9 @@
 // The Options dialog frmOptions: the colour of the box lines and of the given cells, the font of
 // the cell digits, whether the chosen digit follows the pointer, whether mistakes are also
-// marked by shape and whether typed digits are placed at the keyboard cursor. It edits a copy of
-// the settings and hands the copy over on Apply and OK; Cancel keeps what an earlier Apply did.
+// marked by shape, whether typed digits are placed at the keyboard cursor, the highlights of the
+// selected digit and of the cursor's lines, and whether an unfinished game is resumed. It edits a
+// copy of the settings and hands the copy over on Apply and OK; Cancel keeps what an earlier Apply
+// did.
 #pragma once
 
 #include <QDialog>
@@ -45,6 +47,9 @@ class OptionsDialog : public QDialog {
   QCheckBox* chkFollow_;
   QCheckBox* chkShapeMarks_;
   QCheckBox* chkPlaceTyped_;
+  QCheckBox* highlightDigit_;
+  QCheckBox* shadeCursorLines_;
+  QCheckBox* resumeGame_;
 };
 
 }  // namespace cw

@@ -1,12 +1,48 @@
 #include "display/panel_picture.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QWidget>
+#include <optional>
+
+#include "display/board_view.h"
 
 namespace cw {
+namespace {
+
+// The board in the panel paints as on paper while this lives.
+class PaperPanel {
+ public:
+  explicit PaperPanel(QWidget& panel) {
+    if (auto* board = panel.findChild<BoardView*>()) paper_.emplace(*board);
+  }
+
+ private:
+  std::optional<BoardView::PaperCopy> paper_;
+};
+
+}  // namespace
 
 QImage PanelPixels(QWidget& panel) {
+  const PaperPanel paper(panel);
   return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void PaintPanel(QWidget& panel, QPainter& painter) {
+  const PaperPanel paper(panel);
+  // Qt renders a widget straight onto a printer as one bitmap; recorded as a picture first, every
+  // line and digit reaches the printer as a drawing.
+  QPicture drawing;
+  panel.render(&drawing, QPoint(), QRegion(),
+               QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  // A picture plays back scaled to the resolution of the device it is drawn on, where the
+  // painter's transform already places and scales the panel.
+  const QPaintDevice& device = *painter.device();
+  painter.save();
+  painter.scale(static_cast<double>(drawing.logicalDpiX()) / device.logicalDpiX(),
+                static_cast<double>(drawing.logicalDpiY()) / device.logicalDpiY());
+  painter.drawPicture(0, 0, drawing);
+  painter.restore();
 }
 
 QRectF CentredRect(QSizeF source, QSizeF target) {

@@ -1,18 +1,15 @@
 // The About command: the about box over the window, its link leading to the address the build
-// chose, by default the help page that comes with the program.
+// chose, by default the help page that comes with the program, shown by name and found where
+// the program was installed or built.
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 class QWidget;
 
 namespace cw {
 
 class CommandTable;
-
-// The address the about box links to.
-QString AboutLink();
 
 class AboutCommand : public QObject {
   Q_OBJECT
@@ -21,6 +18,8 @@ class AboutCommand : public QObject {
   AboutCommand(CommandTable& commands, QWidget& window);
 
  private:
+  void Show();
+
   QWidget& window_;
 };
 

@@ -1,7 +1,7 @@
 #include "flow/best_times_keeper.h"
 
 #include "display/best_times_dialog.h"
-#include "play/best_times_logic.h"
+#include "flow/settings_keeper.h"
 
 namespace cw {
 
@@ -11,6 +11,9 @@ void BestTimesKeeper::Show(Game& game) {
   BestTimesDialog dialog(table_, result, model.gameType, model.level, &owner_);
   dialog.exec();
   game.SetFinishTime(result.FinishTime);
+  if (dialog.Changes().empty()) return;
+  unstored_.insert(unstored_.end(), dialog.Changes().cbegin(), dialog.Changes().cend());
+  settings_.StoreBestTimes(table_, unstored_);
 }
 
 }  // namespace cw

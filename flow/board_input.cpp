@@ -48,6 +48,8 @@ void BoardInput::ToolbarClick(int index) {
     return;
   }
   selectedDigit_ = DigitForButton(index, game_.Model().gameType, selectedDigit_);
+  // The board highlights the selected digit.
+  form_.picPuzzle->Refresh();
 }
 
 void BoardInput::KeyPress(int charCode) {
@@ -91,6 +93,7 @@ void BoardInput::FitSelectionToType() {
   const int type = game_.Model().gameType;
   selectedDigit_ = DigitForGameType(selectedDigit_, type);
   form_.tbrDigits->SetPressed(ButtonForDigit(selectedDigit_, type));
+  form_.picPuzzle->Refresh();
 }
 
 void BoardInput::MarkPressed(int k, Qt::MouseButton button) {

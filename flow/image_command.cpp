@@ -1,28 +1,25 @@
 #include "flow/image_command.h"
 
+#include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 #include <QWidget>
 
 #include "display/panel_picture.h"
 #include "flow/command_table.h"
 #include "ui/common_dialog.h"
 #include "ui/message_box.h"
+#include "ui/whole_file.h"
 
 namespace cw {
 
 QString WriteImage(const QImage& image, const QString& fileName) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
   const char* format = fileName.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
-  if (!image.save(&file, format)) {
-    const QString reason = file.error() != QFileDevice::NoError
-                               ? file.errorString()
-                               : QStringLiteral("The picture could not be encoded.");
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
+  if (!image.save(&buffer, format)) return QStringLiteral("The picture could not be encoded.");
+  QString error;
+  if (!ui::ReplaceWholeFile(fileName, encoded, error)) return error;
   return {};
 }
 

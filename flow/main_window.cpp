@@ -22,6 +22,7 @@
 #include "flow/print_command.h"
 #include "flow/puzzle_entry.h"
 #include "flow/puzzle_maker.h"
+#include "flow/resume_keeper.h"
 #include "flow/saved_games.h"
 #include "flow/select_game_command.h"
 #include "flow/settings_keeper.h"
@@ -39,9 +40,10 @@ MainWindow::MainWindow(QWidget* parent)
       course_(new GameCourse(game_, *form_, *commands_, *captions_, *maker_, *this)),
       input_(new BoardInput(game_, *form_, *commands_, *maker_, display_, *this)),
       entry_(new PuzzleEntry(game_, *course_, *maker_, *form_, *commands_, *this)),
-      bestTimes_(std::make_unique<BestTimesKeeper>(*this)),
       saves_(new SavedGames(game_, *course_, *commands_, *this)),
+      resume_(new ResumeKeeper(game_, *saves_, *this)),
       settings_(*this),
+      bestTimes_(std::make_unique<BestTimesKeeper>(*this, settings_)),
       helpFile_(kHelpFileName) {
   setObjectName("frmSuDoku");
   setWindowIcon(QIcon(ProgramIcon(256)));
@@ -99,7 +101,10 @@ void MainWindow::Load(const QString& commandLine) {
   QTimer::singleShot(0, this, [this, commandLine] {
     settings_.TellReadFault();
     // A file that cannot be loaded is reported and the program starts with no game.
-    if (!commandLine.isEmpty()) saves_->LoadGame(CommandLineFileName(commandLine));
+    if (!commandLine.isEmpty())
+      saves_->LoadGame(CommandLineFileName(commandLine));
+    else if (display_.ResumeGame)
+      resume_->Restore();
     emit Started();
   });
 }
@@ -114,11 +119,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!closing_) settings_.Write(course_->SelectedLevel(), bestTimes_->Table(), display_);
+  if (!closing_) KeepSettings();
   // Work still running is abandoned: the worker stops and its thread ends here.
   closing_ = true;
   course_->Close();
   event->accept();
+}
+
+bool MainWindow::KeepSettings() {
+  const bool kept = resume_->Keep(display_.ResumeGame);
+  return settings_.Write(course_->SelectedLevel(), display_, bestTimes_->Table(),
+                         bestTimes_->Unstored()) &&
+         kept;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,7 @@ class GameCourse;
 class ClientArea;
 class PuzzleEntry;
 class PuzzleMaker;
+class ResumeKeeper;
 class SavedGames;
 
 class MainWindow : public QMainWindow {
@@ -33,7 +34,8 @@ class MainWindow : public QMainWindow {
 
   // The load handler: reads the settings and shows the window with an empty Classic board.
   // Once the window is on screen, a fault in the settings is told and the file the command
-  // line names, if any, is loaded; then Started is emitted.
+  // line names, if any, is loaded, else the kept unfinished game when the player asked for it;
+  // then Started is emitted.
   void Load(const QString& commandLine);
 
   // The game on the board.
@@ -47,6 +49,10 @@ class MainWindow : public QMainWindow {
   BestTimesKeeper& BestTimes() { return *bestTimes_; }
   PuzzleEntry& Entry() { return *entry_; }
   SavedGames& Saves() { return *saves_; }
+
+  // Writes the settings and best times, and keeps the unfinished game, as closing does, without
+  // asking: for a session that ends or a request to terminate.
+  bool KeepSettings();
 
  signals:
   void Started();
@@ -67,9 +73,10 @@ class MainWindow : public QMainWindow {
   GameCourse* course_;
   BoardInput* input_;
   PuzzleEntry* entry_;
-  std::unique_ptr<BestTimesKeeper> bestTimes_;
   SavedGames* saves_;
+  ResumeKeeper* resume_;
   SettingsKeeper settings_;
+  std::unique_ptr<BestTimesKeeper> bestTimes_;
   QString helpFile_;
   bool closing_ = false;
 };

@@ -24,19 +24,20 @@ void PrintCommand::Run() {
 }
 
 QString PrintCommand::PrintPanel(QPrinter& printer) {
-  // Captured before the printer starts, while the window still shows what the player sees.
-  const QImage picture = PanelPixels(panel_);
   QPainter painter;
   if (!painter.begin(&printer)) {
     return printer.outputFileName().isEmpty()
                ? QStringLiteral("The printer could not be started.")
                : QStringLiteral("Cannot write the file %1.").arg(printer.outputFileName());
   }
-  // Natural size: as many inches on paper as on a screen of the panel's resolution.
+  // Natural size: as many inches on paper as on a screen of the panel's resolution, drawn at
+  // the printer's own resolution.
   const double scale = static_cast<double>(printer.resolution()) / panel_.logicalDpiX();
-  const QSizeF size = QSizeF(picture.size()) * scale;
+  const QSizeF size = QSizeF(panel_.size()) * scale;
   const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  painter.drawImage(CentredRect(size, page.size()), picture);
+  painter.translate(CentredRect(size, page.size()).topLeft());
+  painter.scale(scale, scale);
+  PaintPanel(panel_, painter);
   if (!painter.end() || printer.printerState() == QPrinter::Error)
     return QStringLiteral("The page could not be sent to the printer.");
   return {};

@@ -68,6 +68,7 @@ void PuzzleEntry::Conclude(const Outcome& outcome) {
   }
   game_.PlayEntry(outcome.solution, ui::Now());
   course_.ShowStartedGame();
+  if (!game_.Model().gameInProgress) return;  // a full entry: already solved
   Tell(
       "You can now play this puzzle as normal,\r\n"
       "or click 'Show Solution' to see the solution found.",

@@ -55,6 +55,11 @@ bool SavedGames::SaveGame(const QString& fileName) {
   return false;
 }
 
+bool SavedGames::KeepGame(const QString& fileName, QString& error) {
+  const std::string text = KeptGameText(game_.Model(), game_.ElapsedSeconds(ui::Now()), Version());
+  return ui::ReplaceWholeFile(fileName, QByteArray::fromStdString(text), error);
+}
+
 void SavedGames::LoadCommand() {
   const std::optional<QString> name =
       ui::Dialogs().OpenFileName(&window_, "Load Game", kSavedGameFilter);
@@ -63,33 +68,50 @@ void SavedGames::LoadCommand() {
 
 bool SavedGames::LoadGame(const QString& fileName) {
   QString error;
-  const std::optional<QByteArray> data = ui::ReadWholeFile(fileName, kMaxSavedGameBytes, error);
-  if (!data) {
-    Fault("Error loading file: " + error);
+  std::optional<GameModel> model = ReadGame(fileName, error);
+  if (!model) {
+    Fault(error);
     return false;
-  }
-  const GameModel& current = game_.Model();
-  const LoadedGame loaded =
-      ReadSavedGame(std::string_view(data->constData(), data->size()), current.gameType, ui::Now());
-  switch (loaded.status) {
-    case LoadedGame::Status::kNotSavedGame:
-      Fault(kNotSavedGame);
-      return false;
-    case LoadedGame::Status::kDamaged:
-      Fault(QStringLiteral("Error loading file: %1: %2.")
-                .arg(QFileInfo(fileName).fileName(), QString::fromLatin1(loaded.error)));
-      return false;
-    case LoadedGame::Status::kLoaded:
-      break;
   }
   // Coaching and auto pencil are the player's choice for this run, not part of a saved game:
   // they stay as ticked and act on the loaded board at once.
-  Game next;
-  next.Install(loaded.model);
-  next.SetCoaching(current.coaching);
-  next.SetAutoPencil(current.autoPencil);
-  course_.InstallModel(next.Model());
+  model->coaching = game_.Model().coaching;
+  model->autoPencil = game_.Model().autoPencil;
+  InstallGame(*model);
   return true;
+}
+
+std::optional<GameModel> SavedGames::ReadGame(const QString& fileName, QString& error) {
+  const std::optional<QByteArray> data = ui::ReadWholeFile(fileName, kMaxSavedGameBytes, error);
+  if (!data) {
+    error = "Error loading file: " + error;
+    return std::nullopt;
+  }
+  const LoadedGame loaded = ReadSavedGame(std::string_view(data->constData(), data->size()),
+                                          game_.Model().gameType, ui::Now());
+  switch (loaded.status) {
+    case LoadedGame::Status::kNotSavedGame:
+      error = kNotSavedGame;
+      return std::nullopt;
+    case LoadedGame::Status::kDamaged:
+      error = QStringLiteral("Error loading file: %1: %2.")
+                  .arg(QFileInfo(fileName).fileName(), QString::fromLatin1(loaded.error));
+      return std::nullopt;
+    case LoadedGame::Status::kLoaded:
+      break;
+  }
+  return loaded.model;
+}
+
+// Coaching and auto pencil act on the board as it is put there: red digits and marks follow.
+void SavedGames::InstallGame(const GameModel& model) {
+  GameModel plain = model;
+  plain.coaching = plain.autoPencil = false;
+  Game next;
+  next.Install(std::move(plain));
+  next.SetCoaching(model.coaching);
+  next.SetAutoPencil(model.autoPencil);
+  course_.InstallModel(next.Model());
 }
 
 }  // namespace cw

@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
+
+#include "play/game_model.h"
 
 class QWidget;
 
@@ -31,6 +34,13 @@ class SavedGames : public QObject {
   bool LoadGame(const QString& fileName);
   // Writes the game on the board to fileName; a fault is told to the player.
   bool SaveGame(const QString& fileName);
+
+  // The unfinished game kept between runs: written with the player's coaching and auto-pencil
+  // choices, read back checked whole (nothing, with the reason in error, on a fault) and put
+  // on the board with those choices. Nothing is told to the player here.
+  bool KeepGame(const QString& fileName, QString& error);
+  std::optional<GameModel> ReadGame(const QString& fileName, QString& error);
+  void InstallGame(const GameModel& model);
 
  private:
   void Fault(const QString& message);

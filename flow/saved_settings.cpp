@@ -33,6 +33,10 @@ bool ReadSwitch(const ui::SettingsStore& store, const QString& key, bool default
   return ok ? number != 0 : defaultValue;
 }
 
+void SaveSwitch(ui::SettingsStore& store, const QString& key, bool on) {
+  store.Save(kSettings, key, on ? "True" : "False");
+}
+
 QString Number(int value) {
   return QString::number(value);
 }
@@ -47,9 +51,7 @@ QString BestTimesKey(const char* what, int gameType, int level, int place) {
   return key;
 }
 
-void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTable& bestTimes,
-                 DisplaySettings& display) {
-  selectedLevel = ReadInRange(store, kSettings, "Difficulty", 0, kLevelCount - 1, 0);
+void GetBestTimes(const ui::SettingsStore& store, BestTimesTable& bestTimes) {
   for (int type = kClassic; type <= kSuper; ++type) {
     for (int level = 0; level < kLevelCount; ++level) {
       for (int place = 0; place < kPlaces; ++place) {
@@ -62,6 +64,12 @@ void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTa
       }
     }
   }
+}
+
+void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTable& bestTimes,
+                 DisplaySettings& display) {
+  selectedLevel = ReadInRange(store, kSettings, "Difficulty", 0, kLevelCount - 1, 0);
+  GetBestTimes(store, bestTimes);
   display.GridColour = ReadInRange(store, kSettings, "GridColour", 0, kWhite, kBlack);
   // A white given colour would make every blank cell count as a given.
   display.GivenColour =
@@ -70,11 +78,12 @@ void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTa
   display.NumberFollowsMouse = ReadSwitch(store, "NumberFollowsMouse", true);
   display.MarkMistakesByShape = ReadSwitch(store, "MarkMistakesByShape", false);
   display.PlaceTypedDigits = ReadSwitch(store, "PlaceTypedDigits", false);
+  display.HighlightDigit = ReadSwitch(store, "HighlightDigit", false);
+  display.ShadeCursorLines = ReadSwitch(store, "ShadeCursorLines", false);
+  display.ResumeGame = ReadSwitch(store, "ResumeGame", false);
 }
 
-void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTable& bestTimes,
-                  const DisplaySettings& display) {
-  store.Save(kSettings, "Difficulty", Number(selectedLevel));
+void SaveBestTimes(ui::SettingsStore& store, const BestTimesTable& bestTimes) {
   for (int type = kClassic; type <= kSuper; ++type) {
     for (int level = 0; level < kLevelCount; ++level) {
       for (int place = 0; place < kPlaces; ++place) {
@@ -85,12 +94,25 @@ void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTa
       }
     }
   }
+}
+
+void SaveChoices(ui::SettingsStore& store, int selectedLevel, const DisplaySettings& display) {
+  store.Save(kSettings, "Difficulty", Number(selectedLevel));
   store.Save(kSettings, "GridColour", Number(display.GridColour));
   store.Save(kSettings, "GivenColour", Number(display.GivenColour));
   store.Save(kSettings, "NumberFont", QString::fromStdString(display.NumberFont));
-  store.Save(kSettings, "NumberFollowsMouse", display.NumberFollowsMouse ? "True" : "False");
-  store.Save(kSettings, "MarkMistakesByShape", display.MarkMistakesByShape ? "True" : "False");
-  store.Save(kSettings, "PlaceTypedDigits", display.PlaceTypedDigits ? "True" : "False");
+  SaveSwitch(store, "NumberFollowsMouse", display.NumberFollowsMouse);
+  SaveSwitch(store, "MarkMistakesByShape", display.MarkMistakesByShape);
+  SaveSwitch(store, "PlaceTypedDigits", display.PlaceTypedDigits);
+  SaveSwitch(store, "HighlightDigit", display.HighlightDigit);
+  SaveSwitch(store, "ShadeCursorLines", display.ShadeCursorLines);
+  SaveSwitch(store, "ResumeGame", display.ResumeGame);
+}
+
+void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTable& bestTimes,
+                  const DisplaySettings& display) {
+  SaveChoices(store, selectedLevel, display);
+  SaveBestTimes(store, bestTimes);
 }
 
 }  // namespace cw

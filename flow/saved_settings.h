@@ -1,8 +1,9 @@
 // Reading and writing the values kept between runs: the chosen level, the best times and the
-// display options. Read once at start-up and written once at exit.
+// display options. Read at start-up and written at exit; the best times also whenever one is
+// entered.
 //
 // Section "Settings": Difficulty, GridColour, GivenColour, NumberFont, NumberFollowsMouse,
-// MarkMistakesByShape, PlaceTypedDigits.
+// MarkMistakesByShape, PlaceTypedDigits, HighlightDigit, ShadeCursorLines, ResumeGame.
 // Section "BestTimes": Name<infix><level>[<place>] and Time<infix><level>[<place>], infix
 // "Super" for Super and empty for Classic, the place only when above 0.
 //
@@ -23,6 +24,10 @@ namespace cw {
 // The key of a best-times name ("Name") or time ("Time") for a type, level and place.
 QString BestTimesKey(const char* what, int gameType, int level, int place);
 
+void GetBestTimes(const ui::SettingsStore& store, BestTimesTable& bestTimes);
+void SaveBestTimes(ui::SettingsStore& store, const BestTimesTable& bestTimes);
+// The level and the display options: section "Settings".
+void SaveChoices(ui::SettingsStore& store, int selectedLevel, const DisplaySettings& display);
 void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTable& bestTimes,
                  DisplaySettings& display);
 void SaveSettings(ui::SettingsStore& store, int selectedLevel, const BestTimesTable& bestTimes,

@@ -1,6 +1,8 @@
 #include "flow/settings_keeper.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QString>
 
 #include "flow/saved_settings.h"
@@ -41,22 +43,58 @@ void SettingsKeeper::TellReadFault() {
   readFault_.clear();
 }
 
-bool SettingsKeeper::Write(int selectedLevel, const BestTimesTable& bestTimes,
-                           const DisplaySettings& display) {
+bool SettingsKeeper::StoreBestTimes(BestTimesTable& bestTimes,
+                                    std::vector<BestTimesChange>& unstored) {
+  // A store kept as it was is told about once, when the window closes.
+  if (keepOld_ || unstored.empty()) return !keepOld_;
+  return WriteLocked([](ui::SettingsStore&) {}, bestTimes, unstored,
+                     "The best time will be stored again when Cellwright closes.");
+}
+
+bool SettingsKeeper::Write(int selectedLevel, const DisplaySettings& display,
+                           BestTimesTable& bestTimes, std::vector<BestTimesChange>& unstored) {
   const QString lost = "The level, the options and the best times of this run could not be kept.";
-  ui::SettingsStore store;
   if (keepOld_) {
     Tell(QStringLiteral("Error saving settings: %1 was left as it was, since it could not be "
                         "read and no copy of it could be kept.\r\n%2")
-             .arg(QDir::toNativeSeparators(store.FileName()), lost));
+             .arg(QDir::toNativeSeparators(ui::SettingsStore::Path()), lost));
     return false;
   }
-  if (writeClean_) store.Clear();
-  SaveSettings(store, selectedLevel, bestTimes, display);
+  return WriteLocked([&](ui::SettingsStore& store) { SaveChoices(store, selectedLevel, display); },
+                     bestTimes, unstored, lost);
+}
+
+bool SettingsKeeper::WriteLocked(const std::function<void(ui::SettingsStore&)>& saveOthers,
+                                 BestTimesTable& bestTimes, std::vector<BestTimesChange>& unstored,
+                                 const QString& lost) {
+  const QString path = ui::SettingsStore::Path();
+  QDir().mkpath(QFileInfo(path).path());
+  QLockFile lock(path + ".lock");
+  if (!lock.tryLock(5000)) {
+    Tell(QStringLiteral("Error saving settings: %1 is held by another Cellwright (%2).\r\n%3")
+             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(path + ".lock"), lost));
+    return false;
+  }
+  ui::SettingsStore store;  // read now, under the lock
+  BestTimesTable merged = bestTimes;
+  if (writeClean_) {
+    // The stored tables are the unreadable ones: this window's own stand for them.
+    store.Clear();
+  } else {
+    GetBestTimes(store, merged);
+    ApplyChanges(merged, unstored);
+  }
+  saveOthers(store);
+  SaveBestTimes(store, merged);
   QString error;
-  if (store.Write(error)) return true;
-  Tell(QStringLiteral("Error saving settings: %1\r\n%2").arg(error, lost));
-  return false;
+  if (!store.Write(error)) {
+    Tell(QStringLiteral("Error saving settings: %1\r\n%2").arg(error, lost));
+    return false;
+  }
+  writeClean_ = false;
+  unstored.clear();
+  bestTimes = merged;
+  return true;
 }
 
 }  // namespace cw

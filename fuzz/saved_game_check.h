@@ -35,7 +35,8 @@ inline std::string CheckSavedGame(std::string_view text) {
       if (m.pencils[k]) return "a mark beyond the grid";
     }
     const int seconds = static_cast<int>((kNow - m.startTime) * 86400.0 + 0.5);
-    const LoadedGame again = ReadSavedGame(SavedGameText(m, seconds, "2.1.0"), currentType, kNow);
+    // The kept game's text: a saved game's and the coaching and auto-pencil choices it may hold.
+    const LoadedGame again = ReadSavedGame(KeptGameText(m, seconds, "2.1.0"), currentType, kNow);
     if (again.status != LoadedGame::Status::kLoaded) return "a saved game refused: " + again.error;
     if (!(again.model == m)) return "a saved game loaded back different";
   }

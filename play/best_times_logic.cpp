@@ -34,6 +34,19 @@ FinishOutcome EnterFinishTime(BestTimesTable& table, FinishedGame& state, int ga
   return outcome;
 }
 
+void ApplyChanges(BestTimesTable& table, const std::vector<BestTimesChange>& changes) {
+  for (const BestTimesChange& change : changes) {
+    if (change.kind == BestTimesChange::Kind::kReset) {
+      table.Reset(change.gameType, change.level);
+      continue;
+    }
+    FinishedGame result{change.time, true};
+    const FinishOutcome entered = EnterFinishTime(table, result, change.gameType, change.level);
+    if (entered.NewPlace >= 0)
+      table.BestNames[change.gameType - 1][change.level][entered.NewPlace] = change.name;
+  }
+}
+
 std::string BestTimesTitle(int gameType) {
   return std::string("Best Times - ") + (gameType == kClassic ? "Classic Sudoku" : "Super Sudoku");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "play/best_times.h"
 
@@ -34,6 +35,21 @@ struct FinishOutcome {
 // game (BestTimeAllowed false) or a time that does not qualify changes nothing, so the same
 // result is offered again the next time the dialog opens.
 FinishOutcome EnterFinishTime(BestTimesTable& table, FinishedGame& state, int gameType, int level);
+
+// A change the player made to the tables: a time entered with its name, or a table emptied.
+// Other windows may have changed the stored tables meanwhile, so a window stores its changes,
+// not its tables: replayed on what is stored, they give what entering them in turn gives.
+struct BestTimesChange {
+  enum class Kind { kEntry, kReset };
+  Kind kind = Kind::kEntry;
+  int gameType = 1;
+  int level = 0;
+  int time = 0;  // seconds, for an entry
+  std::string name;
+};
+
+// Replays changes on table in order; an entry enters as EnterFinishTime enters a time.
+void ApplyChanges(BestTimesTable& table, const std::vector<BestTimesChange>& changes);
 
 // "Best Times - Classic Sudoku" or "Best Times - Super Sudoku".
 std::string BestTimesTitle(int gameType);

@@ -1,7 +1,8 @@
 #include "play/digit_input.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "play/game_model.h"
 
 namespace cw {
 
@@ -55,8 +56,7 @@ std::string WrongGuessMessage() {
 }
 
 int ComputeFinishTime(double now, double startTime) {
-  const double seconds = std::nearbyint((now - startTime) * 86400.0);
-  return static_cast<int>(std::clamp(seconds, 1.0, 2147483647.0));
+  return std::max(ClockSeconds(now - startTime), 1);
 }
 
 }  // namespace cw

@@ -1,7 +1,5 @@
 #include "play/game.h"
 
-#include <cmath>
-
 #include "play/digit_input.h"
 
 namespace cw {
@@ -61,6 +59,11 @@ void Game::PlayEntry(const Grid& solution, double now) {
   model_.solution = solution;
   model_.gameNumber = 0;
   StartPlay(now);
+  // A full entry leaves nothing to play: it is solved at once, as a practice game.
+  if (CountEmpty(model_.board) == 0) {
+    model_.gameInProgress = false;
+    model_.bestTimeAllowed = false;
+  }
 }
 
 void Game::ChangeType(int gameType) {
@@ -201,7 +204,7 @@ void Game::SetPlayedDays(double days, double now) {
 }
 
 int Game::ElapsedSeconds(double now) const {
-  return static_cast<int>(std::nearbyint(PlayedDays(now) * 86400.0));
+  return ClockSeconds(PlayedDays(now));
 }
 
 }  // namespace cw

@@ -66,7 +66,8 @@ class Game {
   void EnterPuzzle();
   // Shows the entered values on the given colour (while they are solved), or every cell plain.
   void MarkEntryAsGivens(bool on);
-  // The entered puzzle becomes a game (number 0) with this solution, played from now.
+  // The entered puzzle becomes a game (number 0) with this solution, played from now; a full
+  // entry is a finished practice game at once.
   void PlayEntry(const Grid& solution, double now);
   // The time played at now, in days (what ElapsedSeconds rounds), and setting it back: time
   // spent elsewhere (waiting for a puzzle that was then stopped) is not counted as played.

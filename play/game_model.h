@@ -9,7 +9,10 @@
 //  - A filled cell of the board has no pencil marks; marks of cells beyond N x N are clear.
 #pragma once
 
+#include <algorithm>
 #include <bitset>
+#include <cmath>
+#include <limits>
 
 #include "engine/grid.h"
 #include "play/pencil_marks.h"
@@ -44,6 +47,13 @@ struct GameModel {
   int CellCount() const { return Size() * Size(); }
   bool operator==(const GameModel&) const = default;
 };
+
+// Days on the clock as the whole seconds it shows (halves to even). The clock stops at the
+// largest count a saved game can hold rather than wrapping to a negative time.
+inline int ClockSeconds(double days) {
+  constexpr double kLargest = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(std::nearbyint(days * 86400.0), 0.0, kLargest));
+}
 
 // An empty board of gameType: no game, every grid cleared, nothing pencilled.
 GameModel EmptyModel(int gameType);

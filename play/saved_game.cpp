@@ -8,6 +8,7 @@ namespace cw {
 namespace {
 
 constexpr std::string_view kHeader = "Sudoku";
+constexpr std::string_view kChoices = "Choices";
 constexpr std::string_view kLineEnd = "\r\n";
 // Line 2 holds these fields; earlier versions wrote only the first four.
 constexpr int kOldFieldCount = 4;
@@ -112,6 +113,11 @@ class Reader {
     Fail(line, std::string("(") + name + ") is missing");
     return std::nullopt;
   }
+  // A line the file may leave out.
+  std::optional<std::string_view> LineIfAny(int line) const {
+    if (line <= static_cast<int>(lines_.size())) return lines_[line - 1];
+    return std::nullopt;
+  }
 
   Grid ReadGrid(int line, const char* name, int gameType) {
     Grid grid(GridSizeOf(gameType));
@@ -211,6 +217,22 @@ std::string GivenChanged(const Grid& puzzle, const Grid& board) {
   return "";
 }
 
+// The choices line after the marks, when the file has one; lines of other writers are skipped.
+void ReadChoices(Reader& reader, int line, GameModel& model) {
+  const std::optional<std::string_view> text = reader.LineIfAny(line);
+  if (!text) return;
+  const std::vector<std::string_view> fields = Split(*text, '|');
+  if (fields.front() != kChoices) return;
+  const std::optional<bool> coaching = fields.size() == 3 ? ToBool(fields[1]) : std::nullopt;
+  const std::optional<bool> autoPencil = fields.size() == 3 ? ToBool(fields[2]) : std::nullopt;
+  if (!coaching || !autoPencil) {
+    reader.Fail(line, "(the choices) is not Choices|True or False|True or False");
+    return;
+  }
+  model.coaching = *coaching;
+  model.autoPencil = *autoPencil;
+}
+
 }  // namespace
 
 std::string GridToText(const Grid& grid) {
@@ -279,8 +301,17 @@ std::string SavedGameText(const GameModel& model, int elapsedSeconds, std::strin
   return text;
 }
 
+std::string KeptGameText(const GameModel& model, int elapsedSeconds, std::string_view version) {
+  const auto flag = [](bool on) { return on ? "|True" : "|False"; };
+  return SavedGameText(model, elapsedSeconds, version) + std::string(kChoices) +
+         flag(model.coaching) + flag(model.autoPencil) + std::string(kLineEnd);
+}
+
 LoadedGame ReadSavedGame(std::string_view text, int currentType, double now) {
   LoadedGame loaded;
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (text.empty()) {
     loaded.error = "the file is empty";
     return loaded;
@@ -316,10 +347,11 @@ LoadedGame ReadSavedGame(std::string_view text, int currentType, double now) {
     model.puzzle = reader.ReadGrid(line++, "the puzzle", game.gameType);
   }
   model.board = reader.ReadGrid(line++, "the board", game.gameType);
-  model.pencils = reader.ReadPencils(line);
+  model.pencils = reader.ReadPencils(line++);
+  ReadChoices(reader, line, model);
   if (const std::string changed = GivenChanged(model.puzzle, model.board);
       !reader.Failed() && !changed.empty())
-    reader.Fail(line - 1, "(the board): " + changed);
+    reader.Fail(line - 2, "(the board): " + changed);
   if (reader.Failed()) {
     loaded.error = reader.Error();
     return loaded;

@@ -10,8 +10,10 @@
 //   5  the player's board as grid text
 //   6  the pencil marks: 4096 characters "0" or "1" in mark order (see pencil_marks.h)
 // A puzzle being entered has no solution and no puzzle line: its board is line 3 and its marks
-// line 4. Files of earlier versions have only the first four fields on line 2 and are games of
-// the puzzle type on the board.
+// line 4. The unfinished game kept between runs adds one line after the marks,
+// "Choices|<True/False: coaching>|<True/False: auto pencil>"; other files end with the marks. Files
+// of earlier versions have only the first four fields on line 2 and are games of the puzzle type on
+// the board.
 //
 // Grid text: the bounds 1|N|1|N and then the N x N values column by column, each column from
 // the top row down (a Classic grid line has 85 fields).
@@ -34,6 +36,10 @@ std::optional<Grid> TextToGrid(std::string_view text, int gameType, std::string&
 // played so far (an entry always writes 0); version reads like "2.1.0".
 std::string SavedGameText(const GameModel& model, int elapsedSeconds, std::string_view version);
 
+// The same text for the unfinished game kept between runs: the player's coaching and auto-pencil
+// choices come back with it.
+std::string KeptGameText(const GameModel& model, int elapsedSeconds, std::string_view version);
+
 struct LoadedGame {
   enum class Status {
     kLoaded,
@@ -46,7 +52,8 @@ struct LoadedGame {
 };
 
 // Reads and checks a whole file's text. A loaded game runs from now with the time it had
-// played; coaching and auto pencil are left off for the caller to set. currentType is the
+// played; coaching and auto pencil are as a choices line names them (off without one) and left
+// for the caller to apply. currentType is the
 // puzzle type of a file that does not name one.
 LoadedGame ReadSavedGame(std::string_view text, int currentType, double now);
 

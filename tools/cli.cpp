@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cellwright/version.h"
 #include "tools/book_command.h"
 #include "tools/command_line.h"
+#include "tools/explain_command.h"
 #include "tools/generate_command.h"
+#include "tools/rate_command.h"
 #include "tools/solve_command.h"
 #include "tools/usage_error.h"
 
@@ -17,15 +20,18 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: cellwright-cli generate --type classic|super --level 0-4 --number N [--count K]\n"
-    "                               [--jobs J]\n"
+    "                               [--rate] [--jobs J]\n"
     "       cellwright-cli solve [--jobs J] [--time-limit SECONDS] [FILE]\n"
+    "       cellwright-cli rate [--jobs J] [FILE]\n"
+    "       cellwright-cli explain [--jobs J] [FILE]\n"
     "       cellwright-cli book --type classic|super --level 0-4 --number N [--count K]\n"
     "                      [--per-page P] [--paper a4|letter] -o|--output FILE.pdf\n"
-    "       cellwright-cli --help\n"
+    "       cellwright-cli --help | --version\n"
     "\n"
     "generate  Makes games N, N+1, ... (K of them, 1 unless --count says otherwise);\n"
     "          --number 0 draws every game's number at random. One line per game:\n"
     "            <number> <type 1|2> <level 0-4> <solution> <puzzle>\n"
+    "          --rate adds a tab and the game's rating as rate prints it.\n"
     "solve     Counts the solutions of the puzzles in FILE (standard input when there is\n"
     "          none or it is -), one puzzle a line: 81 symbols for Classic (1-9, '.' or '0'\n"
     "          empty) or 256 for Super (0-9 and A-F, '.' empty). Empty lines and lines\n"
@@ -33,11 +39,27 @@ constexpr const char* kUsage =
     "            <count> <solution or ->\n"
     "          count is 0 (no solution), 1 (unique) or 2 (more than one); the solution is\n"
     "          the first one found. With --time-limit, a puzzle not decided within SECONDS\n"
-    "          (fractions allowed) gives \"? -\" and the exit status 1.\n"
+    "          (fractions allowed; more than a year is none) gives \"? -\" and the exit\n"
+    "          status 1. A line of more than 1024 bytes ends the input with a message.\n"
+    "rate      Rates how hard the puzzles of FILE (read as for solve) are to solve by\n"
+    "          logic. One line per puzzle, tab-separated:\n"
+    "            <score> <hardest technique> <steps>\n"
+    "          score is a whole number, higher for harder puzzles; a puzzle that logic\n"
+    "          cannot finish needs \"Trial and Error\", which adds 10000. A puzzle without\n"
+    "          exactly one solution is reported as an error.\n"
+    "explain   Prints the logical steps of each puzzle of FILE, easiest technique first,\n"
+    "          one line per step, tab-separated:\n"
+    "            <technique> <placements> <eliminations>\n"
+    "          placements written rRcC=S and eliminations rRcC-S, separated by spaces (row\n"
+    "          and column from 1, S the symbol as solve writes it); then a line \"solved\" or\n"
+    "          \"stuck\" (logic alone goes no further), and a blank line between puzzles.\n"
     "book      Writes a PDF of games N to N+K-1 for print, each headed by its number and\n"
     "          level, P a page (1, 2, 4 or 6 for Classic, 1 or 2 for Super; 1 unless\n"
     "          --per-page says otherwise), the solutions in smaller grids at the back, on A4\n"
-    "          paper unless --paper says letter. The puzzles are those generate prints.\n"
+    "          paper unless --paper says letter, each puzzle's rating under its heading.\n"
+    "          The puzzles are those generate prints.\n"
+    "          FILE.pdf - or /dev/stdout writes to standard output; a device or a FIFO is\n"
+    "          written in place, never replaced.\n"
     "\n"
     "--jobs J  Works on J games or puzzles at once (default: every core of the machine);\n"
     "          the output is in the same order whatever J is.\n"
@@ -81,6 +103,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   }
   try {
     if (args.empty()) throw UsageError("no command given");
+    if (args[0] == "--version") {
+      out << "cellwright-cli " << kVersionText << '\n';
+      return kExitOk;
+    }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "generate") {
       GenerateOptions options = ParseGenerateOptions(rest);
@@ -89,6 +115,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     }
     if (args[0] == "solve") return Solve(rest, in, out, err, progress);
     if (args[0] == "book") return RunBook(rest, err);
+    if (args[0] == "rate") return RunRate(rest, in, out, err, progress);
+    if (args[0] == "explain") return RunExplain(rest, in, out, err, progress);
     throw UsageError("unknown command '" + args[0] + "'");
   } catch (const UsageError& e) {
     err << "cellwright-cli: " << e.what() << "\nTry 'cellwright-cli --help' for more.\n";

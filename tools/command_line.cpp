@@ -21,7 +21,8 @@ bool LooksLikeOption(const std::string& arg) {
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& args,
-                            const std::vector<std::string>& known, const std::string& command) {
+                            const std::vector<std::string>& known, const std::string& command,
+                            const std::vector<std::string>& flags) {
   CommandLine line;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
@@ -35,10 +36,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args,
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    if (std::find(known.begin(), known.end(), name) == known.end()) {
+    const bool flag = std::find(flags.begin(), flags.end(), name) != flags.end();
+    if (!flag && std::find(known.begin(), known.end(), name) == known.end()) {
       throw UsageError("unknown option '" + name + "' for " + command);
     }
-    if (eq == std::string::npos) {
+    if (flag && eq != std::string::npos) throw UsageError(name + " takes no value");
+    if (!flag && eq == std::string::npos) {
       if (i + 1 == args.size() || LooksLikeOption(args[i + 1])) {
         throw UsageError(name + " needs a value");
       }

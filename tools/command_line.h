@@ -13,9 +13,11 @@ struct CommandLine {
 };
 
 // Splits args by the option names command knows. An option's value is never another option:
-// "--level --number 5" says --level needs a value. Throws UsageError.
+// "--level --number 5" says --level needs a value. flags are options without a value ("--rate"),
+// recorded with the value "". Throws UsageError.
 CommandLine ReadCommandLine(const std::vector<std::string>& args,
-                            const std::vector<std::string>& known, const std::string& command);
+                            const std::vector<std::string>& known, const std::string& command,
+                            const std::vector<std::string>& flags = {});
 
 // A number of seconds above 0 (fractions allowed); otherwise throws UsageError.
 double ParseSeconds(const std::string& option, const std::string& text);

@@ -8,6 +8,7 @@
 #include "tools/command_line.h"
 #include "tools/option_number.h"
 #include "tools/ordered_runner.h"
+#include "tools/rate_command.h"
 #include "tools/usage_error.h"
 
 namespace cw {
@@ -32,17 +33,19 @@ ItemOutput GenerateLine(const GenerateOptions& options, int number) {
     return {"", "cellwright-cli: generating game " + std::to_string(number) + " was cancelled\n",
             true};
   }
-  return {std::to_string(game->number) + ' ' + std::to_string(game->gameType) + ' ' +
-              std::to_string(game->level) + ' ' + GridToString(game->solution, game->gameType) +
-              ' ' + GridToString(game->puzzle, game->gameType) + '\n',
-          "", false};
+  std::string line = std::to_string(game->number) + ' ' + std::to_string(game->gameType) + ' ' +
+                     std::to_string(game->level) + ' ' +
+                     GridToString(game->solution, game->gameType) + ' ' +
+                     GridToString(game->puzzle, game->gameType);
+  if (options.rate) line += '\t' + RatingFields(logic::RatePuzzle(game->puzzle));
+  return {line + '\n', "", false};
 }
 
 }  // namespace
 
 GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args) {
-  const CommandLine line =
-      ReadCommandLine(args, {"--type", "--level", "--number", "--count", "--jobs"}, "generate");
+  const CommandLine line = ReadCommandLine(
+      args, {"--type", "--level", "--number", "--count", "--jobs"}, "generate", {"--rate"});
   if (!line.operands.empty()) throw UsageError("unexpected argument '" + line.operands[0] + "'");
   GenerateOptions options;
   options.gameType = ParseType(Required(line, "--type"));
@@ -52,6 +55,7 @@ GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args) {
     options.count = ParseInt("--count", it->second, 1, INT_MAX);
   }
   options.jobs = JobsOption(line);
+  options.rate = line.options.count("--rate") != 0;
   if (options.number > 0 && options.count - 1 > INT_MAX - options.number) {
     throw UsageError("games " + std::to_string(options.number) +
                      " onwards run past the largest game number, " + std::to_string(INT_MAX));
@@ -68,12 +72,7 @@ int RunGenerate(const GenerateOptions& options, std::ostream& out, std::ostream&
     return [&options, number] { return GenerateLine(options, number); };
   };
   ProgressLine progress(err, options.progress, "games", options.count);
-  const RunOutcome outcome = RunInOrder(options.jobs, next, out, err, progress);
-  if (outcome.writeFailed) {
-    err << "cellwright-cli: cannot write the output\n";
-    return kExitFailure;
-  }
-  return outcome.failed ? kExitFailure : kExitOk;
+  return RunExitCode(RunInOrder(options.jobs, next, out, err, progress), err);
 }
 
 }  // namespace cw

@@ -1,13 +1,18 @@
 #include "tools/ordered_runner.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <map>
 #include <mutex>
 #include <ostream>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "tools/cli.h"
 
 namespace cw {
 namespace {
@@ -32,15 +37,19 @@ class Runner {
  public:
   Runner(int jobs, const std::function<std::optional<Item>()>& next, std::ostream& out,
          std::ostream& err, ProgressLine& progress)
-      : next_(next),
-        out_(out),
-        err_(err),
-        progress_(progress),
-        window_(kAheadPerJob * jobs),
-        live_(jobs) {}
+      : next_(next), out_(out), err_(err), progress_(progress), window_(kAheadPerJob * jobs) {}
+
+  // Lets the threads that started begin, once it is known how many there are.
+  void Open(int threads) {
+    const std::lock_guard lock(mutex_);
+    live_ = threads;
+    open_ = true;
+    room_.notify_all();
+  }
 
   void Work() {
     std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return open_; });
     for (;;) {
       room_.wait(lock, [&] { return stop_ || exhausted_ || handedOut_ - written_ < window_; });
       if (stop_ || exhausted_) break;
@@ -100,11 +109,14 @@ class Runner {
       err_.flush();
       out_.flush();
       const bool writeFailed = !out_;
+      // errno belongs to this thread, which made the write that failed.
+      const bool readerGone = writeFailed && errno == EPIPE;
       lock.lock();
       writing_ = false;
       outcome_.failed = outcome_.failed || failed;
       if (writeFailed) {
         outcome_.writeFailed = true;
+        outcome_.readerGone = readerGone;
         stop_ = true;
         room_.notify_all();
       }
@@ -123,7 +135,8 @@ class Runner {
   long handedOut_ = 0;
   long written_ = 0;
   long finished_ = 0;
-  int live_;
+  int live_ = 0;
+  bool open_ = false;
   bool exhausted_ = false;
   bool stop_ = false;
   bool writing_ = false;  // a thread holds the pen
@@ -132,15 +145,41 @@ class Runner {
 
 }  // namespace
 
+std::thread StartThread(std::function<void()> work) {
+  return std::thread(std::move(work));
+}
+
 RunOutcome RunInOrder(int jobs, const std::function<std::optional<Item>()>& next, std::ostream& out,
-                      std::ostream& err, ProgressLine& progress) {
+                      std::ostream& err, ProgressLine& progress, const ThreadStart& start) {
   Runner runner(jobs, next, out, err, progress);
   std::vector<std::thread> threads;
   threads.reserve(static_cast<size_t>(jobs));
-  for (int j = 0; j < jobs; ++j) threads.emplace_back([&runner] { runner.Work(); });
+  try {
+    while (static_cast<int>(threads.size()) < jobs) {
+      threads.push_back(start([&runner] { runner.Work(); }));
+    }
+  } catch (const std::system_error& e) {
+    // No thread has begun yet, so err is free to write.
+    err << "cellwright-cli: only " << threads.size() << " of " << jobs << " jobs could start ("
+        << e.what() << "); going on with " << std::max<size_t>(threads.size(), 1) << '\n';
+  }
+  if (threads.empty()) {
+    runner.Open(1);
+    runner.Work();
+  } else {
+    runner.Open(static_cast<int>(threads.size()));
+  }
   const RunOutcome outcome = runner.Watch();
   for (auto& thread : threads) thread.join();
   return outcome;
+}
+
+int RunExitCode(const RunOutcome& outcome, std::ostream& err) {
+  if (outcome.writeFailed && !outcome.readerGone) {
+    err << "cellwright-cli: cannot write the output\n";
+    return kExitFailure;
+  }
+  return outcome.failed ? kExitFailure : kExitOk;
 }
 
 }  // namespace cw

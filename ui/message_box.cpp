@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 
 namespace cw::ui {
 namespace {
@@ -24,6 +27,39 @@ QMessageBox::Icon IconFor(int style) {
   }
 }
 
+// A box that places itself over its owner's frame once its text has wrapped (QMessageBox fixes
+// its size only as it shows), and always wholly on the owner's screen.
+class CentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (placed_ || !parentWidget()) return;
+    placed_ = true;
+    const QWidget* owner = parentWidget()->window();
+    const QRect frame = owner->frameGeometry();
+    // The box's own frame is not known before it is mapped: take the owner's decorations.
+    const QSize decorations = frame.size() - owner->geometry().size();
+    const QSize outer = size() + decorations;
+    QPoint topLeft(frame.left() + (frame.width() - outer.width()) / 2,
+                   frame.top() + (frame.height() - outer.height()) / 2);
+    const QScreen* screen = owner->screen() ? owner->screen() : QApplication::primaryScreen();
+    if (screen) {
+      const QRect room = screen->availableGeometry();
+      topLeft.setX(std::clamp(topLeft.x(), room.left(),
+                              std::max(room.left(), room.right() + 1 - outer.width())));
+      topLeft.setY(std::clamp(topLeft.y(), room.top(),
+                              std::max(room.top(), room.bottom() + 1 - outer.height())));
+    }
+    move(topLeft);
+  }
+
+ private:
+  bool placed_ = false;  // the player may move the box afterwards
+};
+
 }  // namespace
 
 void SetMessageResponder(MessageResponder responder) {
@@ -36,17 +72,9 @@ int CentredMsgBox(const QString& prompt, int style, QWidget* owner) {
   if (Responder()) return Responder()(MessagePrompt{prompt, style, owner});
 
   const bool yesNo = (style & 7) == 4;
-  QMessageBox box(IconFor(style), QStringLiteral("Sudoku"), prompt,
-                  yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner);
+  CentredBox box(IconFor(style), QStringLiteral("Sudoku"), prompt,
+                 yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner);
   box.setWindowModality(Qt::ApplicationModal);
-  if (owner) {
-    // Centre over the owner once, as the box first appears; the player may move it after.
-    box.adjustSize();
-    const QRect frame = owner->frameGeometry();
-    const QSize size = box.sizeHint();
-    box.move(frame.left() + (frame.width() - size.width()) / 2,
-             frame.top() + (frame.height() - size.height()) / 2);
-  }
   const int pressed = box.exec();
   if (!yesNo) return 1;
   return pressed == QMessageBox::Yes ? 6 : 7;

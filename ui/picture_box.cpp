@@ -80,6 +80,9 @@ LightItem* PictureBox::ItemAt(QPoint pixel) const {
 void PictureBox::paintEvent(QPaintEvent* event) {
   pending_ = QRect();
   QPainter painter(this);
+  // A picture wider than the box stays inside it, also where the painting is recorded for
+  // paper, which keeps no clip of the box's own.
+  painter.setClipRect(rect());
   const QRect dirty = event->rect();
   painter.fillRect(dirty, ToQColor(backColor_));
   if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);

@@ -134,8 +134,8 @@ SettingsStore::SettingsStore()
   QString error;
   const std::optional<QByteArray> text = ReadWholeFile(FileName(), kMaxStoreBytes, error);
   const QStringList keys = settings_->allKeys();
+  // A store too large to check line by line is judged by what QSettings made of it.
   unreadable_ = settings_->status() == QSettings::FormatError || (text && !LooksLikeIni(*text)) ||
-                (!text && file.isFile() && file.size() > kMaxStoreBytes) ||
                 !std::all_of(keys.cbegin(), keys.cend(), PlainKey);
 }
 
@@ -166,10 +166,14 @@ QString SettingsStore::FileName() const {
   return settings_->fileName();
 }
 
+QString SettingsStore::Path() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, AppInfo::FileDescription,
+                   AppInfo::Title)
+      .fileName();
+}
+
 QString SettingsStore::KeepCopy(QString& error) const {
-  QString copy = FileName() + ".unreadable";
-  for (int n = 2; QFileInfo::exists(copy); ++n)
-    copy = FileName() + ".unreadable-" + QString::number(n);
+  const QString copy = NameBeside(FileName(), ".unreadable");
   QFile file(FileName());
   if (!file.copy(copy)) {
     error = QStringLiteral("%1 could not be copied to %2: %3.")

@@ -27,6 +27,7 @@ class SettingsStore {
 
   // Where the store lives.
   QString FileName() const;
+  static QString Path();
   // True when the store's file exists but is not a store: binary garbage, or lines that are
   // neither sections, keys nor comments.
   bool Unreadable() const { return unreadable_; }

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <csignal>
+
+#include "files/safe_file_writer.h"
 
 namespace cw::ui {
 namespace {
@@ -55,27 +56,35 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, QS
 
 bool ReplaceWholeFile(const QString& path, const QByteArray& data, QString& error) {
   LetFileSizeLimitFailWrites();
-  if (QFileInfo(path).isDir()) {
+  const QFileInfo info(path);
+  if (info.isDir()) {
     error = QStringLiteral("%1 is a folder.").arg(Shown(path));
     return false;
   }
-  // The data goes to a temporary file that replaces the old one only once all of it is on
-  // disk. commit() alone is not trusted (it has reported success after a truncated write), so
-  // every write and the flush are checked first; an unfinished save file removes its temporary
-  // when it goes out of scope.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = QStringLiteral("%1 could not be created: %2.").arg(Shown(path), file.errorString());
+  // A device, a pipe or a socket is never written: the game would wait on it, or replace it.
+  if (info.exists() && !info.isFile()) {
+    error = QStringLiteral("%1 is not a plain file; it was left as it was.").arg(Shown(path));
     return false;
   }
-  const bool written = file.write(data) == data.size() && file.flush() &&
-                       file.error() == QFileDevice::NoError && file.commit();
-  if (!written) {
-    error = QStringLiteral("%1 could not be written: %2. The file was left as it was.")
-                .arg(Shown(path), file.errorString());
-    file.cancelWriting();
+  SafeFileWriter file(path);
+  QString reason;
+  if (!file.Open(reason)) {
+    error = QStringLiteral("%1 could not be created: %2.").arg(Shown(path), reason);
+    return false;
   }
-  return written;
+  if (file.Device().write(data) != data.size() || !file.Commit(reason)) {
+    if (reason.isEmpty()) reason = file.Device().errorString();
+    error = QStringLiteral("%1 could not be written: %2. The file was left as it was.")
+                .arg(Shown(path), reason);
+    return false;
+  }
+  return true;
+}
+
+QString NameBeside(const QString& path, const QString& suffix) {
+  QString name = path + suffix;
+  for (int n = 2; QFileInfo::exists(name); ++n) name = path + suffix + "-" + QString::number(n);
+  return name;
 }
 
 }  // namespace cw::ui

@@ -1,14 +1,20 @@
 // Makes books with cellwright-cli on a machine without a display and checks, through the text
 // that pdftotext reads out of the PDF, that they hold the very games generate prints.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/grid.h"
@@ -16,17 +22,24 @@
 namespace cw {
 namespace {
 
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 struct Outcome {
   int code;
   QString out;
   QString err;
 };
 
-// Runs a program with no display to draw on.
-Outcome Start(const QString& program, const QStringList& args) {
+// Runs a program with no display to draw on, in folder when one is given.
+Outcome Start(const QString& program, const QStringList& args, const QString& folder = {}) {
   QProcess process;
+  process.setWorkingDirectory(folder);
   auto environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+  // No runtime folder either, as on a bare server: Qt's warning about it must not show.
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
     environment.remove(name);
   }
   process.setProcessEnvironment(environment);
@@ -85,12 +98,14 @@ std::vector<std::string> Lines(std::vector<Word> words, bool byRow) {
 struct BookGrids {
   QMap<int, Shape> puzzles, solutions;
   QMap<int, QString> levels;
+  QStringList ratings;  // the scores of the "Rating N: ..." notes, in reading order
   int pages = 0;
   int misnumbered = 0;
 };
 
 // Reads every page's words and gives each symbol to the nearest heading above and to its left.
-// Headings are "Game N (Level)" over a puzzle and "Game N" over a solution.
+// Headings are "Game N (Level)" over a puzzle, with "Rating N: ..." under it, and "Game N" over a
+// solution.
 BookGrids ReadBook(const QString& pdfText) {
   static const QRegularExpression wordPattern(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
@@ -117,6 +132,7 @@ BookGrids ReadBook(const QString& pdfText) {
     };
     std::vector<Heading> headings;
     for (size_t k = 0; k + 1 < words.size(); ++k) {
+      if (words[k].text == "Rating") book.ratings << words[k + 1].text.chopped(1);
       if (words[k].text != "Game") continue;
       const bool puzzle = k + 2 < words.size() && words[k + 2].text.startsWith("(");
       headings.push_back({&words[k], words[k + 1].text.toInt(), !puzzle, {}});
@@ -150,6 +166,11 @@ struct BookCase {
   int gameType, level, number, count, perPage, pages;
 };
 
+void PrintTo(const BookCase& c, std::ostream* os) {
+  *os << c.type << " level " << c.level << ", games " << c.number << " to "
+      << c.number + c.count - 1 << ", " << c.perPage << " a page";
+}
+
 class BookTest : public testing::TestWithParam<BookCase> {};
 
 TEST_P(BookTest, HoldsTheGamesThatGeneratePrintsAndTheirSolutions) {
@@ -163,7 +184,8 @@ TEST_P(BookTest, HoldsTheGamesThatGeneratePrintsAndTheirSolutions) {
       Start(CLI_PROGRAM, QStringList{"book"} << which << "--per-page" << QString::number(c.perPage)
                                              << "-o" << pdf);
   ASSERT_EQ(book.code, 0) << book.err.toStdString();
-  const Outcome generate = Start(CLI_PROGRAM, QStringList{"generate"} << which);
+  EXPECT_EQ(book.err, "");
+  const Outcome generate = Start(CLI_PROGRAM, QStringList{"generate", "--rate"} << which);
   ASSERT_EQ(generate.code, 0) << generate.err.toStdString();
   const Outcome text = Start("pdftotext", {"-bbox", pdf, "-"});
   ASSERT_EQ(text.code, 0) << "pdftotext (poppler-utils): " << text.err.toStdString();
@@ -173,8 +195,10 @@ TEST_P(BookTest, HoldsTheGamesThatGeneratePrintsAndTheirSolutions) {
   EXPECT_EQ(grids.misnumbered, 0);
   const QStringList lines = generate.out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), c.count);
+  QStringList ratings;
   for (const QString& line : lines) {
-    const QStringList fields = line.split(' ');
+    const QStringList fields = line.section('\t', 0, 0).split(' ');
+    ratings << line.section('\t', 1, 1);
     const int number = fields[0].toInt();
     SCOPED_TRACE(number);
     EXPECT_EQ(grids.levels.value(number), QStringLiteral("(%1)").arg(LevelName(c.level)));
@@ -187,6 +211,11 @@ TEST_P(BookTest, HoldsTheGamesThatGeneratePrintsAndTheirSolutions) {
   }
   EXPECT_EQ(grids.puzzles.size(), c.count);
   EXPECT_EQ(grids.solutions.size(), c.count);
+  // Every puzzle's rating under its heading: the scores generate --rate gives.
+  QStringList shownRatings = grids.ratings;
+  shownRatings.sort();
+  ratings.sort();
+  EXPECT_EQ(shownRatings, ratings);
 }
 
 // Puzzle pages, then solution pages of 12 Classic or 4 Super grids.
@@ -206,6 +235,126 @@ TEST(BookFile, AFolderThatIsNotThereIsNamedAndNothingIsWritten) {
   EXPECT_EQ(book.code, 1);
   EXPECT_TRUE(book.err.contains("cannot write '" + pdf + "'")) << book.err.toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+QStringList OneGame(const QString& output) {
+  return {"book", "--type", "classic", "--level", "0", "--number", "1", "-o", output};
+}
+
+// The names in folder, hidden ones too, in order: a temporary left behind shows here.
+std::string Names(const QTemporaryDir& folder) {
+  return QDir(folder.path())
+      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+      .join(' ')
+      .toStdString();
+}
+
+enum class Target { kDash, kDevStdout, kFifo, kLinkToFile };
+
+struct OutputCase {
+  std::string name;
+  Target target;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BookOutput : public testing::TestWithParam<OutputCase> {};
+
+// The book goes where the name points; what is not a regular file is written in place, never
+// replaced by a file of its own.
+TEST_P(BookOutput, IsWrittenWhereTheNamePointsAndNothingIsReplaced) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("book.pdf");
+  QString output;
+  QByteArray throughFifo;
+  std::thread reader;
+  switch (GetParam().target) {
+    case Target::kDash:
+      output = "-";
+      break;
+    case Target::kDevStdout:
+      output = "/dev/stdout";
+      break;
+    case Target::kFifo:
+      output = file;
+      ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+      reader = std::thread([&] {
+        QFile fifo(file);
+        if (fifo.open(QIODevice::ReadOnly)) throughFifo = fifo.readAll();
+      });
+      break;
+    case Target::kLinkToFile: {
+      QFile old(file);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("an older book");
+      old.close();
+      output = folder.filePath("link.pdf");
+      ASSERT_TRUE(QFile::link(file, output));
+      break;
+    }
+  }
+  const Outcome book = Start(CLI_PROGRAM, OneGame(output), folder.path());
+  if (reader.joinable()) {
+    // Lets the reader go should the book never have opened the FIFO.
+    const int writer = open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    reader.join();
+  }
+  ASSERT_EQ(book.code, 0) << book.err.toStdString();
+  EXPECT_EQ(book.err, "");
+  const QFileInfo written(output);
+  switch (GetParam().target) {
+    case Target::kDash:
+    case Target::kDevStdout:
+      EXPECT_TRUE(book.out.startsWith("%PDF-"));
+      EXPECT_EQ(Names(folder), "");
+      break;
+    case Target::kFifo: {
+      struct stat status;
+      ASSERT_EQ(lstat(QFile::encodeName(file).constData(), &status), 0);
+      EXPECT_TRUE(S_ISFIFO(status.st_mode));
+      EXPECT_TRUE(throughFifo.startsWith("%PDF-"));
+      EXPECT_EQ(Names(folder), "book.pdf");
+      break;
+    }
+    case Target::kLinkToFile:
+      EXPECT_TRUE(written.isSymLink());
+      EXPECT_EQ(written.symLinkTarget(), file);
+      EXPECT_TRUE(Contents(file).startsWith("%PDF-"));
+      EXPECT_EQ(Names(folder), "book.pdf link.pdf");
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, BookOutput,
+                         testing::Values(OutputCase{"Dash", Target::kDash},
+                                         OutputCase{"DevStdout", Target::kDevStdout},
+                                         OutputCase{"Fifo", Target::kFifo},
+                                         OutputCase{"LinkToFile", Target::kLinkToFile}),
+                         [](const auto& test) { return test.param.name; });
+
+// A temporary whose writer was killed is removed by the next book of that name; one whose
+// writer still runs is left to it.
+TEST(BookFile, TemporariesOfKilledWritersDoNotPileUp) {
+  QProcess ended;
+  ended.start("true");
+  ASSERT_TRUE(ended.waitForStarted());
+  const qint64 endedId = ended.processId();
+  ASSERT_TRUE(ended.waitForFinished());
+  QTemporaryDir folder;
+  const QString stale = ".book.pdf.cellwright-tmp-" + QString::number(endedId);
+  const QString live = ".book.pdf.cellwright-tmp-" + QString::number(getpid());
+  for (const QString& name : {stale, live, QStringLiteral("book.pdf")}) {
+    QFile leftover(folder.filePath(name));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write("half a book");
+  }
+  const Outcome book = Start(CLI_PROGRAM, OneGame(folder.filePath("book.pdf")));
+  ASSERT_EQ(book.code, 0) << book.err.toStdString();
+  EXPECT_EQ(Names(folder), (live + " book.pdf").toStdString());
+  EXPECT_TRUE(Contents(folder.filePath("book.pdf")).startsWith("%PDF-"));
 }
 
 }  // namespace

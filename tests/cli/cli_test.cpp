@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "cellwright/version.h"
 #include "cli_run.h"
 #include "engine/grid.h"
 #include "tests/common/known_puzzles.h"
@@ -127,6 +130,13 @@ TEST(CliHelp, PrintsUsageAndSucceeds) {
     EXPECT_NE(run.out.find("Usage: cellwright-cli generate"), std::string::npos);
     EXPECT_EQ(run.err, "");
   }
+}
+
+TEST(CliHelp, VersionIsTheProjectVersion) {
+  const auto run = RunTool({"--version"});
+  EXPECT_EQ(run.code, kExitOk);
+  EXPECT_EQ(run.out, std::string("cellwright-cli ") + kVersionText + "\n");
+  EXPECT_EQ(run.err, "");
 }
 
 struct UsageCase {
@@ -325,6 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "unexpected symbol '\xC3\xA9' at position 81"},
         MalformedCase{"ByteOrderMarkAfterTheStart", "\xEF\xBB\xBF" + std::string(80, '.'),
                       "unexpected symbol '\\u{FEFF}' at position 1"},
+        MalformedCase{"LongestLine", std::string(1024, '.'),
+                      "a puzzle has 81 symbols (Classic) or 256 (Super), this line has 1024"},
         MalformedCase{"Backslash", std::string(80, '.') + "\\",
                       "unexpected symbol '\\\\' at position 81"}),
     [](const auto& test) { return test.param.name; });
@@ -363,6 +375,78 @@ TEST(CliSolve, APuzzleNotDecidedInTimeGivesAQuestionMarkAndFails) {
   EXPECT_NE(run.err.find("line 2: not decided within the time limit"), std::string::npos)
       << run.err;
 }
+
+class CliTimeLimit : public testing::TestWithParam<std::string> {};
+
+// Limits past a year are no limit, and never a deadline that overflows into the past.
+TEST_P(CliTimeLimit, SoLongIsNoLimit) {
+  const auto run =
+      RunTool({"solve", "--time-limit", GetParam()}, std::string(kClassic42Puzzle) + "\n");
+  EXPECT_EQ(run.code, kExitOk) << run.err;
+  EXPECT_EQ(run.out, std::string("1 ") + kClassic42Solution + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, CliTimeLimit,
+                         testing::Values("31536000", "31536001", "1e10", "1e300"),
+                         [](const auto& test) {
+                           std::string name = test.param;
+                           for (auto& c : name) c = std::isalnum(c) ? c : '_';
+                           return name;
+                         });
+
+// Hands out start, then fill for ever: a line that never ends, as /dev/zero.
+class EndlessBuffer : public std::streambuf {
+ public:
+  EndlessBuffer(std::string start, char fill) : start_(std::move(start)), fill_(4096, fill) {}
+  size_t Taken() const { return taken_; }
+
+ protected:
+  int_type underflow() override {
+    std::string& next = taken_ < start_.size() ? start_ : fill_;
+    setg(next.data(), next.data(), next.data() + next.size());
+    taken_ += next.size();
+    return traits_type::to_int_type(next[0]);
+  }
+
+ private:
+  std::string start_;
+  std::string fill_;
+  size_t taken_ = 0;
+};
+
+struct EndlessCase {
+  std::string name;
+  std::string start;
+  char fill;
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliEndlessLine : public testing::TestWithParam<EndlessCase> {};
+
+// The line is refused once it is too long for any puzzle line; the input is not read on.
+TEST_P(CliEndlessLine, IsRefusedWithoutReadingOn) {
+  EndlessBuffer buffer(std::string(kClassic42Puzzle) + "\n" + GetParam().start, GetParam().fill);
+  std::istream in(&buffer);
+  std::ostringstream out, err;
+  const char* argv[] = {"cellwright-cli", "solve"};
+  EXPECT_EQ(RunCli(2, argv, in, out, err), kExitFailure);
+  EXPECT_EQ(out.str(), std::string("1 ") + kClassic42Solution + "\n");
+  EXPECT_EQ(err.str(),
+            "cellwright-cli: standard input, line 2: longer than 1024 bytes, which no puzzle line "
+            "is; the rest of the input is not read\n");
+  EXPECT_LT(buffer.Taken(), 100'000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliEndlessLine,
+                         testing::Values(EndlessCase{"Zeros", "", '\0'},
+                                         EndlessCase{"Dots", "", '.'},
+                                         EndlessCase{"Blanks", "", ' '},
+                                         EndlessCase{"CommentGoingOn", "# ", 'x'},
+                                         EndlessCase{"PuzzleGoingOn", kClassic42Puzzle, '.'}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST(CliSolve, ReadsANamedFileAndReportsOneThatCannotBeOpened) {
   const std::string path = testing::TempDir() + "cellwright_cli_puzzles.txt";

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <sstream>
 #include <streambuf>
+#include <system_error>
 
 namespace cw {
 namespace {
@@ -89,6 +90,34 @@ TEST(OrderedRunner, AFailedWriteStopsHandingOutItems) {
   EXPECT_TRUE(outcome.writeFailed);
   EXPECT_LT(items.HandedOut(), kCount);
 }
+
+class OrderedRunnerThreads : public testing::TestWithParam<int> {};
+
+// The system gives only GetParam() threads: the run says so and does all the work on those.
+TEST_P(OrderedRunnerThreads, FewerThatStartDoAllTheWork) {
+  constexpr int kCount = 500;
+  const int given = GetParam();
+  int started = 0;
+  const ThreadStart start = [&](std::function<void()> work) {
+    if (started == given) {
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
+    ++started;
+    return StartThread(std::move(work));
+  };
+  Items items(kCount);
+  std::ostringstream out, err;
+  ProgressLine progress(err, false, "items", kCount);
+  const RunOutcome outcome = RunInOrder(8, items.Next([](int) {}), out, err, progress, start);
+  EXPECT_EQ(out.str(), Numbers(kCount));
+  EXPECT_FALSE(outcome.failed);
+  EXPECT_NE(err.str().find("only " + std::to_string(given) + " of 8 jobs could start"),
+            std::string::npos)
+      << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Started, OrderedRunnerThreads, testing::Values(0, 3),
+                         [](const auto& test) { return "Only" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace cw

@@ -17,18 +17,22 @@ TEST(AboutDialogTest, CaptionNamesTheProgramAndItsVersion) {
                                .arg(ui::AppInfo::Minor)
                                .arg(ui::AppInfo::Revision);
   EXPECT_EQ(AboutCaption(), expected);
-  AboutDialog dialog("https://cellwright.invalid/");
+  AboutDialog dialog("https://cellwright.invalid/", [] {});
   EXPECT_EQ(dialog.windowTitle(), expected);
 }
 
-TEST(AboutDialogTest, ShowsTheIconTheLinkInBlueUnderlinedTahomaAndOk) {
-  AboutDialog dialog("file:///tmp/Sudoku.html");
+TEST(AboutDialogTest, ShowsTheIconTheLinkByNameInBlueUnderlinedTahomaAndOk) {
+  int opened = 0;
+  AboutDialog dialog("Cellwright help", [&opened] { ++opened; });
   const auto* picture = dialog.findChild<QLabel*>("Picture1");
   ASSERT_NE(picture, nullptr);
   EXPECT_FALSE(picture->pixmap().toImage().pixelColor(64 / 2, 64 / 2).alpha() == 0);
   const auto* link = dialog.findChild<QLabel*>("lblLink");
   ASSERT_NE(link, nullptr);
-  EXPECT_TRUE(link->text().contains("file:///tmp/Sudoku.html"));
+  EXPECT_TRUE(link->text().contains(">Cellwright help<"));
+  EXPECT_FALSE(link->text().contains("file:")) << "no path of the build or installation";
+  emit const_cast<QLabel*>(link)->linkActivated("#");
+  EXPECT_EQ(opened, 1);
   EXPECT_TRUE(link->font().underline());
   EXPECT_EQ(link->font().family(), "Tahoma");
   EXPECT_EQ(link->font().pointSizeF(), 12);

@@ -127,6 +127,81 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The screen-only looks, in both board sizes: off unless asked for, and never on paper.
+class ScreenLookTest : public DrawingTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ScreenLookTest() { ShowModel(GetParam()); }
+  QColor Centre(const QImage& image, int t) const {
+    return image.pixelColor(view.CellRect(t).center());
+  }
+  static int HighlightPixels(const QImage& image, const QRect& area) {
+    return PixelsOf(image, area, QColor(160, 200, 255));
+  }
+};
+
+TEST_P(ScreenLookTest, CellsAndMarksOfTheSelectedDigitAreHighlighted) {
+  const int n = model.Size();
+  const int entry = 2, given = n + 3, other = 2 * n + 5, marked = 3 * n + 1, unmarked = 4 * n;
+  Put(entry, 5);
+  Put(given, 5, true);
+  Put(other, 3);
+  model.pencils.set(PencilIndex(n, marked, 5));
+  model.pencils.set(PencilIndex(n, unmarked, 2));
+  view.SetSelectedDigit([] { return 5; });
+  view.RefreshAll();
+  const QImage plain = Picture();
+  EXPECT_EQ(HighlightPixels(plain, plain.rect()), 0);
+
+  settings.HighlightDigit = true;
+  view.RefreshAll();
+  const QImage lit = Picture();
+  const QColor entryBackground = lit.pixelColor(view.CellRect(entry).topLeft() + QPoint(3, 3));
+  EXPECT_NE(entryBackground, kWhiteColour);
+  EXPECT_GT(entryBackground.blue(), entryBackground.red()) << "a blue tint";
+  EXPECT_NE(lit.pixelColor(view.CellRect(given).topLeft() + QPoint(3, 3)),
+            ui::ToQColor(kDefaultGivenColour));
+  EXPECT_EQ(lit.pixelColor(view.CellRect(other).topLeft() + QPoint(3, 3)), kWhiteColour);
+  EXPECT_GT(HighlightPixels(lit, view.MarkRect(PencilIndex(n, marked, 5))), 4);
+  EXPECT_EQ(HighlightPixels(lit, view.CellRect(unmarked)), 0);
+  EXPECT_GT(DarkPixels(lit, view.MarkRect(PencilIndex(n, marked, 5))), 0) << "the mark stays";
+
+  // The eraser selects no digit: nothing is highlighted.
+  view.SetSelectedDigit([] { return 0; });
+  view.Refresh();
+  EXPECT_EQ(Picture(), plain);
+
+  view.SetSelectedDigit([] { return 5; });
+  view.Refresh();
+  const BoardView::PaperCopy paper(view);
+  EXPECT_EQ(Picture(), plain);
+}
+
+TEST_P(ScreenLookTest, TheCursorsRowColumnAndBoxAreShaded) {
+  const int n = model.Size();
+  const int b = model.BoxSize();
+  const int cursor = 5 * n + 5;  // a cell that no box line touches
+  settings.ShadeCursorLines = true;
+  view.SetCursorCell(cursor);
+  const QImage image = Picture();
+  for (int t = 0; t < n * n; ++t) {
+    const bool box = t / n / b == cursor / n / b && t % n / b == cursor % n / b;
+    const bool shaded = t != cursor && (t / n == cursor / n || t % n == cursor % n || box);
+    EXPECT_EQ(Centre(image, t) != kWhiteColour, shaded) << "cell " << t;
+  }
+
+  const BoardView::PaperCopy paper(view);
+  const QImage onPaper = Picture();
+  for (int t = 0; t < n * n; ++t) EXPECT_EQ(Centre(onPaper, t), kWhiteColour) << "cell " << t;
+  const QRect cursorCell = view.CellRect(cursor).adjusted(1, 1, -1, -1);
+  EXPECT_EQ(PixelsOf(onPaper, cursorCell, kWhiteColour), cursorCell.width() * cursorCell.height())
+      << "no cursor frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, ScreenLookTest, ::testing::Values(kClassic, kSuper),
+                         [](const auto& param) {
+                           return std::string(param.param == kSuper ? "Super" : "Classic");
+                         });
+
 TEST_F(DrawingTest, SuperCellsShowHexadecimalSymbols) {
   ShowModel(kSuper);
   Put(255, 16);

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardSizeTest,
                          ::testing::Values(SizeCase{kClassic, 1024, 700, 24, 12, 6180},
                                            SizeCase{kClassic, 480, 700, 24, 12, 6180},
                                            SizeCase{kSuper, 601, 550, 20, 7, 8575},
-                                           SizeCase{kSuper, 600, 450, 14, 6, 6975}));
+                                           SizeCase{kSuper, 600, 450, 14, 6, 6975},
+                                           SizeCase{kSuper, 512, 375, 12, 5, 5775}));
 
 TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
   settings.GridColour = 0x00FF00;
@@ -105,7 +106,7 @@ TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
 // Inside the border lines, on large and small screens alike: no mark touches the border on its
 // left, right or top (its box's foot is the font's descent, below every symbol's ink).
 TEST_F(LayoutTest, EveryMarkLiesInsideItsCell) {
-  for (int screen : {1024, 600}) {
+  for (int screen : {1024, 600, 512}) {
     for (int gameType : {kSuper, kClassic}) {
       Layout(gameType, screen);
       const int n = Geometry().n;
@@ -132,8 +133,10 @@ std::string Ink(const QImage& image) {
 }
 
 struct MarkCase {
+  const char* name;
   int gameType;
-  int cell;  // one that no box line crosses
+  int screenHeight;
+  int cell;
   const char* symbols;
 };
 
@@ -141,7 +144,7 @@ class MarkSymbolTest : public LayoutTest, public ::testing::WithParamInterface<M
 
 TEST_P(MarkSymbolTest, EachMarkShowsTheSymbolOfItsDigit) {
   const MarkCase& c = GetParam();
-  Layout(c.gameType);
+  Layout(c.gameType, c.screenHeight);
   GameModel model = EmptyModel(c.gameType);
   const int n = model.Size();
   form.picPuzzle->SetModel(&model);
@@ -161,9 +164,16 @@ TEST_P(MarkSymbolTest, EachMarkShowsTheSymbolOfItsDigit) {
   }
 }
 
+// Small Super cells put their first row of marks right under the line above: under a box line
+// too, every mark keeps its whole symbol.
 INSTANTIATE_TEST_SUITE_P(Types, MarkSymbolTest,
-                         ::testing::Values(MarkCase{kClassic, 10, "123456789"},
-                                           MarkCase{kSuper, 17, "0123456789ABCDEF"}));
+                         ::testing::Values(MarkCase{"Classic", kClassic, 1024, 10, "123456789"},
+                                           MarkCase{"Super", kSuper, 1024, 17, "0123456789ABCDEF"},
+                                           MarkCase{"SmallSuperUnderABoxLine", kSuper, 600,
+                                                    4 * 16 + 1, "0123456789ABCDEF"},
+                                           MarkCase{"SmallSuperAtTheRightEdge", kSuper, 600,
+                                                    6 * 16 + 15, "0123456789ABCDEF"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LayoutTest, MarksSitInReadingOrderInsideTheirCell) {
   Layout(kClassic);

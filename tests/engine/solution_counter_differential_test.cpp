@@ -50,17 +50,16 @@ void ExpectSameAnswer(const Grid& puzzle, int gameType) {
   }
 }
 
-// Every stride-th puzzle of a public set, from its first.
-std::vector<Grid> Sample(const std::string& set, int stride) {
-  const std::string path = std::string(CELLWRIGHT_DATA_DIR) + "/" + set + ".txt";
+// The sample of a public set kept with the tests.
+std::vector<Grid> Sample(const std::string& set) {
+  const std::string path = std::string(CELLWRIGHT_DATA_DIR) + "/public_sets/" + set + ".txt";
   std::ifstream in(path);
   EXPECT_TRUE(in) << "cannot open " << path;
   std::vector<Grid> puzzles;
   std::string line;
-  for (int index = 0; std::getline(in, line);) {
+  while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line.front() == '#') continue;
-    if (index++ % stride != 0) continue;
     Grid grid;
     std::string error;
     EXPECT_TRUE(GridFromString(line, kClassic, grid, error)) << path << ": " << error;
@@ -110,21 +109,11 @@ Grid AddWrongCell(Grid puzzle, const Grid& solution, int from) {
   return puzzle;
 }
 
-struct SetCase {
-  const char* set;
-  int stride;  // a sample keeps the test within seconds; the engine's search is slow on some
-};
-
-// Names the case in test listings instead of a dump of its bytes.
-void PrintTo(const SetCase& c, std::ostream* os) {
-  *os << c.set;
-}
-
-class PublicSet : public ::testing::TestWithParam<SetCase> {};
+// Each set's sample under tests/data/public_sets, small enough for the engine's slow search.
+class PublicSet : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PublicSet, AgreesWithTheEngineSearch) {
-  const SetCase c = GetParam();
-  const std::vector<Grid> puzzles = Sample(c.set, c.stride);
+  const std::vector<Grid> puzzles = Sample(GetParam());
   ASSERT_FALSE(puzzles.empty());
   for (size_t i = 0; i < puzzles.size(); ++i) {
     const Grid& puzzle = puzzles[i];
@@ -138,10 +127,9 @@ TEST_P(PublicSet, AgreesWithTheEngineSearch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, PublicSet,
-                         ::testing::Values(SetCase{"17-clue", 397}, SetCase{"top1465", 7},
-                                           SetCase{"forum-hardest-1106", 3}),
-                         [](const ::testing::TestParamInfo<SetCase>& p) {
-                           return test::CaseName(p.param.set);
+                         ::testing::Values("17-clue", "top1465", "forum-hardest-1106"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           return test::CaseName(p.param);
                          });
 
 struct GeneratedCase {

@@ -130,6 +130,9 @@ TEST_F(OptionsTest, TheChosenOptionsAreThereAfterARestart) {
     PressIn(dialog, "chkFollow");
     PressIn(dialog, "chkShapeMarks");
     PressIn(dialog, "chkPlaceTyped");
+    PressIn(dialog, "highlightDigit");
+    PressIn(dialog, "shadeCursorLines");
+    PressIn(dialog, "resumeGame");
     PressIn(dialog, "cmdOK");
   });
   window->Commands().Run(Command::kOptions);
@@ -142,6 +145,9 @@ TEST_F(OptionsTest, TheChosenOptionsAreThereAfterARestart) {
   EXPECT_FALSE(window->Display().NumberFollowsMouse);
   EXPECT_TRUE(window->Display().MarkMistakesByShape);
   EXPECT_TRUE(window->Display().PlaceTypedDigits);
+  EXPECT_TRUE(window->Display().HighlightDigit);
+  EXPECT_TRUE(window->Display().ShadeCursorLines);
+  EXPECT_TRUE(window->Display().ResumeGame);
 }
 
 }  // namespace

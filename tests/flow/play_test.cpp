@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <csignal>
 
 #include "play/digit_input.h"
 #include "ui/runtime.h"
+#include "ui/termination_signals.h"
 #include "window_fixture.h"
 
 namespace cw {
@@ -235,6 +237,56 @@ TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
   MainWindow& again = Start();
   EXPECT_EQ(again.BestTimes().Table().BestTimes[0][0][0], 125);
   EXPECT_EQ(again.BestTimes().Table().BestNames[0][0][0], "Ada | Lovelace");
+}
+
+// Two windows of one player share the store: neither erases the other's times, whichever
+// closes last, and each time is stored as soon as its name is entered.
+TEST_F(PlayTest, TwoWindowsKeepEachOthersBestTimes) {
+  auto first = std::make_unique<MainWindow>();
+  QSignalSpy started(first.get(), &MainWindow::Started);
+  first->Load(QString());  // reads the store before the second window's time exists
+  ASSERT_TRUE(started.wait(kWaitMs));
+
+  StartGame42();
+  clock = clock.addSecs(125);
+  InNextDialog([](QWidget& dialog) {
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("txtName"), "Bob");
+    dialog.findChild<QPushButton*>("cmdClose")->click();
+  });
+  FillBoard();
+  EXPECT_EQ(Store().value("BestTimes/Time0").toInt(), 125) << "stored before any window closes";
+  EXPECT_EQ(Store().value("BestTimes/Name0").toString(), "Bob");
+
+  std::swap(first, window);
+  ASSERT_TRUE(MakeGame(42));
+  clock = clock.addSecs(90);
+  InNextDialog([](QWidget& dialog) {
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("txtName"), "Ada");
+    dialog.findChild<QPushButton*>("cmdClose")->click();
+  });
+  FillBoard();
+  EXPECT_EQ(window->BestTimes().Table().BestNames[0][0][1], "Bob") << "the table as stored";
+
+  answers = {kIdYes, kIdYes};
+  window->close();
+  first->close();  // its table was read before Ada's time
+  first.reset();
+  EXPECT_EQ(Store().value("BestTimes/Time0").toInt(), 90);
+  EXPECT_EQ(Store().value("BestTimes/Name0").toString(), "Ada");
+  EXPECT_EQ(Store().value("BestTimes/Time01").toInt(), 125);
+  EXPECT_EQ(Store().value("BestTimes/Name01").toString(), "Bob");
+}
+
+// A request to terminate the program keeps the settings as closing keeps them.
+TEST_F(PlayTest, ATerminationRequestKeepsTheSettings) {
+  MainWindow& w = Start();
+  ui::TerminationSignals terminations;
+  QObject::connect(&terminations, &ui::TerminationSignals::Requested, &w,
+                   [&w] { w.KeepSettings(); });
+  LevelItem(3)->trigger();
+  ASSERT_FALSE(Store().contains("Settings/Difficulty"));
+  std::raise(SIGTERM);
+  EXPECT_TRUE(QTest::qWaitFor([] { return Store().value("Settings/Difficulty") == "3"; }, 2000));
 }
 
 enum class FinishBy { kSolving, kShowSolution };

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "display/client_area.h"
 #include "display/panel_picture.h"
+#include "flow/board_input.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "flow/image_command.h"
@@ -121,15 +123,43 @@ TEST_F(PrintImageTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(old.readAll(), "old picture");
 }
 
-TEST_F(PrintImageTest, APrintToPdfMakesADocument) {
+TEST_F(PrintImageTest, TheKeyboardCursorAndHighlightsStayOnTheScreen) {
+  Store().setValue("Settings/HighlightDigit", "True");
+  Store().setValue("Settings/ShadeCursorLines", "True");
+  Start();
+  ASSERT_TRUE(MakeGame(3));
+  emit window->Form().tbrDigits->ButtonClick(2);
+  window->Input().CursorKey(Qt::Key_Right, {});
+  const auto screenOnly = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor colour = image.pixelColor(x, y);
+        count += colour == QColor(0, 70, 180) || colour == QColor(160, 200, 255);
+      }
+    return count;
+  };
+  ASSERT_GT(screenOnly(window->Form().picPrint->grab().toImage()), 100);
+  EXPECT_EQ(screenOnly(SaveImage("board.png")), 0);
+  EXPECT_EQ(screenOnly(Panel()), 0);
+}
+
+// The board is drawn on the page at the printer's resolution: the only bitmaps left are the
+// banner's pictures, far lower than the board.
+TEST_F(PrintImageTest, APrintToPdfMakesADocumentWithTheBoardDrawnNotCopied) {
   for (const int type : {kClassic, kSuper}) {
     window->Course().SetPuzzleType(type);
     dialogs.printTo = Path(type == kClassic ? "classic.pdf" : "super.pdf");
     window->Commands().Run(Command::kPrint);
     QFile pdf(dialogs.printTo);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << type;
-    EXPECT_EQ(pdf.read(5), "%PDF-");
-    EXPECT_GT(pdf.size(), 1000);
+    const QByteArray document = pdf.readAll();
+    EXPECT_TRUE(document.startsWith("%PDF-"));
+    QRegularExpressionMatchIterator images =
+        QRegularExpression("/Subtype /Image\\s*/Width \\d+\\s*/Height (\\d+)")
+            .globalMatch(QString::fromLatin1(document));
+    while (images.hasNext())
+      EXPECT_LT(images.next().captured(1).toInt(), window->Form().picPuzzle->height() / 4) << type;
   }
   EXPECT_TRUE(asked.empty());
 }

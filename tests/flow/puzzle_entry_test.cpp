@@ -152,12 +152,30 @@ std::vector<SolvePath> SolvePaths() {
        true,
        ""},
       {"NoSolution", none, {}, {"The puzzle has no solution!"}, false, ""},
-      {"Full", kSolution, {}, {"The solution is unique.", kPlayable}, true, kSolution},
   };
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SolvePathTest, ::testing::ValuesIn(SolvePaths()),
                          [](const auto& path) { return std::string(path.param.name); });
+
+// A full entry that obeys every rule is its own unique solution: nothing is left to play, so it
+// ends at once as a solved practice game instead of a game whose clock runs on for ever.
+TEST_F(PuzzleEntryTest, AFullEntryEndsAtOnceAsASolvedPracticeGame) {
+  MainWindow& w = Start();
+  Item("mnuEnterPuzzle")->trigger();
+  Enter(kSolution);
+  asked.clear();
+  Solve();
+  EXPECT_EQ(Questions(), QStringList{"The solution is unique."});
+  EXPECT_FALSE(w.Model().gameInProgress);
+  EXPECT_FALSE(w.Model().solveMode);
+  EXPECT_FALSE(w.Model().bestTimeAllowed);
+  EXPECT_EQ(w.Model().finishTime, 0) << "no time is offered to the best times";
+  EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
+  EXPECT_FALSE(Button("cmdPause")->isEnabled());
+  EXPECT_FALSE(Button("cmdRestore")->isEnabled());
+  EXPECT_FALSE(Item("mnuRestart")->isEnabled());
+}
 
 TEST_F(PuzzleEntryTest, SeveralSolutionsKeepTheSecondAndStillPlay) {
   MainWindow& w = Start();

@@ -72,28 +72,6 @@ class SavedGamesTest : public WindowTest {
   QString Path(const QString& name) const { return folder.filePath(name); }
   void Wait(int seconds) { now = now.addSecs(seconds); }
 
-  // A numbered game with a right digit, a wrong digit and two pencil marks on the board.
-  void PlayAGame(int gameType, int level, int number) {
-    window->Course().ChooseLevel(level);
-    window->Course().SetPuzzleType(gameType);
-    ASSERT_TRUE(MakeGame(number));
-    const GameModel& m = window->Model();
-    std::vector<int> empty;
-    for (int t = 0; t < m.CellCount(); ++t)
-      if (m.board.At(t) == 0) empty.push_back(t);
-    const auto choose = [&](int value) {
-      window->Input().KeyPress(QString::fromStdString(ValueText(value, gameType)).at(0).unicode());
-    };
-    choose(m.solution.At(empty[0]));
-    window->Input().CellPressed(empty[0], Qt::LeftButton);
-    choose(m.solution.At(empty[1]) % m.Size() + 1);
-    window->Input().CellPressed(empty[1], Qt::LeftButton);
-    for (const int mark : {1, m.Size()}) {
-      choose(mark);
-      window->Input().CellPressed(empty[2], Qt::RightButton);
-    }
-    ASSERT_EQ(m.pencils.count(), 2u);
-  }
   Shown Screen() const {
     return {window->Model(), window->windowTitle(), window->Form().lblGameNumber.Caption(),
             window->Form().cmdRestore->text(), window->Form().picPuzzle->Geometry().n};
@@ -330,7 +308,7 @@ TEST_F(SavedGamesTest, AFailedSaveLeavesNoFileAndNoTemporaryBehind) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].text.startsWith("Error saving file: ")) << asked[0].text.toStdString();
   }
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"taken.sud"});
 }
 
@@ -345,7 +323,7 @@ TEST_F(SavedGamesTest, ASaveStoppedByAFileSizeLimitLeavesTheOldFileByteForByte) 
     return !saved && asked.size() == 1 && asked[0].text.startsWith("Error saving file: ");
   }));
   EXPECT_EQ(Contents(Path("game.sud")), old);
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"game.sud"});
 }
 

@@ -37,7 +37,7 @@ TEST(BestTimesKeyTest, NamesTypeLevelAndPlace) {
 TEST_F(StoredSettingsTest, AFirstRunReadsEveryDefault) {
   best.BestTimes[1][3][2] = 12;
   best.BestNames[0][0][0] = "Left over";
-  display = {0x123456, 0x654321, "Courier", false, true, true};
+  display = {0x123456, 0x654321, "Courier", false, true, true, true, true, true};
   Read();
   EXPECT_EQ(level, 0);
   EXPECT_EQ(best.BestTimes, BestTimesTable().BestTimes);
@@ -48,6 +48,9 @@ TEST_F(StoredSettingsTest, AFirstRunReadsEveryDefault) {
   EXPECT_TRUE(display.NumberFollowsMouse);
   EXPECT_FALSE(display.MarkMistakesByShape);
   EXPECT_FALSE(display.PlaceTypedDigits);
+  EXPECT_FALSE(display.HighlightDigit);
+  EXPECT_FALSE(display.ShadeCursorLines);
+  EXPECT_FALSE(display.ResumeGame);
 }
 
 TEST_F(StoredSettingsTest, EveryValueComesBackAsSavedAndIsStoredAsText) {
@@ -60,7 +63,8 @@ TEST_F(StoredSettingsTest, EveryValueComesBackAsSavedAndIsStoredAsText) {
             "P " + std::to_string(type) + "|" + std::to_string(lv) + std::to_string(place);
       }
   saved.BestNames[1][4][4] = "";
-  const DisplaySettings options{0x00FF00, 0xE0E0E0, "DejaVu Serif, Bold", false, true, true};
+  const DisplaySettings options{0x00FF00, 0xE0E0E0, "DejaVu Serif, Bold", false, true, true, true,
+                                false,    true};
   {
     ui::SettingsStore store;
     SaveSettings(store, 3, saved, options);
@@ -75,9 +79,13 @@ TEST_F(StoredSettingsTest, EveryValueComesBackAsSavedAndIsStoredAsText) {
   EXPECT_FALSE(display.NumberFollowsMouse);
   EXPECT_TRUE(display.MarkMistakesByShape);
   EXPECT_TRUE(display.PlaceTypedDigits);
+  EXPECT_TRUE(display.HighlightDigit);
+  EXPECT_FALSE(display.ShadeCursorLines);
+  EXPECT_TRUE(display.ResumeGame);
 
   QSettings raw = Raw();
-  EXPECT_EQ(raw.allKeys().size(), 107);
+  EXPECT_EQ(raw.allKeys().size(), 110);
+  EXPECT_EQ(raw.value("Settings/ResumeGame").toString(), "True");
   EXPECT_EQ(raw.value("Settings/Difficulty").toString(), "3");
   EXPECT_EQ(raw.value("Settings/GridColour").toString(), "65280");
   EXPECT_EQ(raw.value("Settings/NumberFollowsMouse").toString(), "False");

@@ -33,6 +33,7 @@ class SettingsKeeperTest : public WindowTest {
   SettingsKeeper keeper{owner};
   int level = 0;
   BestTimesTable best;
+  std::vector<BestTimesChange> unstored;
   DisplaySettings display;
 };
 
@@ -40,12 +41,19 @@ TEST_F(SettingsKeeperTest, NamesComeBackExactlyAsTyped) {
   const char* const names[] = {"Semi;colon", "a=b",          "#1 player",  "back\\slash",
                                "Zoë Åström", "  spaced  ",   "\"quoted\"", "@home",
                                "comma, too", "Ünïcødé \\x41"};
-  for (int i = 0; i < 10; ++i) best.BestNames[i % 2][i / 5][i % 5] = names[i];
+  for (int i = 0; i < 10; ++i)
+    unstored.push_back({BestTimesChange::Kind::kEntry, i % 2 + 1, i / 5, 60 - i, names[i]});
+  ASSERT_TRUE(keeper.StoreBestTimes(best, unstored));
+  EXPECT_TRUE(unstored.empty());
   const BestTimesTable written = best;
-  ASSERT_TRUE(keeper.Write(2, best, display));
   best = BestTimesTable();
   keeper.Read(level, best, display);
   EXPECT_EQ(best.BestNames, written.BestNames);
+  EXPECT_EQ(best.BestNames[1][1][0], names[9]);
+  ASSERT_TRUE(keeper.Write(2, display, best, unstored));
+  best = BestTimesTable();
+  keeper.Read(level, best, display);
+  EXPECT_EQ(best.BestNames, written.BestNames) << "the closing write keeps them";
   EXPECT_EQ(level, 2);
   EXPECT_TRUE(asked.empty());
 }
@@ -54,7 +62,7 @@ TEST_F(SettingsKeeperTest, NamesComeBackExactlyAsTyped) {
 // whatever was stored before stays as it was.
 TEST_F(SettingsKeeperTest, AStoreThatIsAFolderIsReportedWithItsPath) {
   QDir().mkpath(StorePath());
-  EXPECT_FALSE(keeper.Write(3, best, display));
+  EXPECT_FALSE(keeper.Write(3, display, best, unstored));
   ASSERT_EQ(asked.size(), 1u);
   const QString text = asked[0].text;
   EXPECT_TRUE(text.startsWith("Error saving settings: ")) << text.toStdString();
@@ -64,13 +72,15 @@ TEST_F(SettingsKeeperTest, AStoreThatIsAFolderIsReportedWithItsPath) {
 }
 
 TEST_F(SettingsKeeperTest, AStoreCutShortByAFullDiskKeepsTheOldValues) {
-  ASSERT_TRUE(keeper.Write(4, best, display));
+  ASSERT_TRUE(keeper.Write(4, display, best, unstored));
   const QByteArray old = Contents(StorePath());
   // Far less than the hundred values of the best times need.
   EXPECT_TRUE(WithFileSizeLimit(512, [&] {
-    best.BestNames[0][0][0] = "Lost";
-    const bool written = keeper.Write(1, best, display);
-    return !written && asked.size() == 1 && asked[0].text.startsWith("Error saving settings: ");
+    unstored.push_back({BestTimesChange::Kind::kEntry, kClassic, 0, 30, "Kept for later"});
+    const bool written = keeper.StoreBestTimes(best, unstored);
+    // The time waits for the next write.
+    return !written && unstored.size() == 1 && asked.size() == 1 &&
+           asked[0].text.startsWith("Error saving settings: ");
   }));
   EXPECT_EQ(Contents(StorePath()), old);
 }
@@ -83,6 +93,18 @@ TEST_F(SettingsKeeperTest, TheWindowTellsBeforeItClosesWhenTheStoreCannotBeWritt
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].text, "Exit Cellwright?");
   EXPECT_TRUE(asked[1].text.startsWith("Error saving settings: ")) << asked[1].text.toStdString();
+}
+
+// A store of valid values that is larger than the line-by-line check reads is no fault.
+TEST_F(SettingsKeeperTest, ALargeValidStoreIsReadWithoutAWord) {
+  const std::string longName(2 << 20, 'n');
+  unstored.push_back({BestTimesChange::Kind::kEntry, kClassic, 1, 42, longName});
+  ASSERT_TRUE(keeper.Write(3, display, best, unstored));
+  ASSERT_GT(QFileInfo(StorePath()).size(), 2 << 20);
+  Start();
+  EXPECT_TRUE(asked.empty()) << asked.front().text.left(200).toStdString();
+  EXPECT_EQ(window->Course().SelectedLevel(), 3);
+  EXPECT_EQ(window->BestTimes().Table().BestNames[0][1][0], longName);
 }
 
 // A store this program could not have written, after a valid first section.
@@ -120,7 +142,7 @@ TEST_P(UnreadableStoreTest, IsCopiedAsideToldOnceAndReplacedByACleanOne) {
     if (line.contains('=')) ++values;
   }
   EXPECT_EQ(sections, QStringList({"[BestTimes]", "[Settings]"}));
-  EXPECT_EQ(values, 107);  // 100 best-times keys and the seven settings
+  EXPECT_EQ(values, 110);  // 100 best-times keys and the ten settings
 
   asked.clear();
   Start();

@@ -157,7 +157,8 @@ TEST_P(ExitTest, NoKeepsEverythingAsItWas) {
 TEST_P(ExitTest, YesSavesTheSettingsAndCloses) {
   MainWindow& w = Start();
   LevelItem(4)->trigger();
-  w.BestTimes().Table().BestNames[1][4][0] = "Ada";
+  // A time whose store failed when it was entered waits for this write.
+  w.BestTimes().Unstored().push_back({BestTimesChange::Kind::kEntry, kSuper, 4, 100, "Ada"});
   answers = {kIdYes};
   Close(w);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
@@ -165,7 +166,8 @@ TEST_P(ExitTest, YesSavesTheSettingsAndCloses) {
   EXPECT_TRUE(w.Course().Closing());
   EXPECT_EQ(Store().value("Settings/Difficulty").toString(), "4");
   EXPECT_EQ(Store().value("BestTimes/NameSuper4").toString(), "Ada");
-  EXPECT_EQ(Store().allKeys().size(), 107);
+  EXPECT_EQ(Store().value("BestTimes/TimeSuper4").toString(), "100");
+  EXPECT_EQ(Store().allKeys().size(), 110);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
@@ -19,12 +20,14 @@
 #include "display/board_view.h"
 #include "display/client_area.h"
 #include "display/screen.h"
+#include "engine/grid.h"
 #include "flow/best_times_keeper.h"
 #include "flow/board_input.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "flow/main_window.h"
 #include "flow/puzzle_maker.h"
+#include "flow/resume_keeper.h"
 #include "ui/colour.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
@@ -36,6 +39,7 @@ class WindowTest : public ::testing::Test {
   WindowTest() {
     Store().clear();
     SetScreenHeightForTests(1024);
+    ResumeKeeper::SetPathForTests(dataFolder.filePath("unfinished.sud"));
     ui::SetMessageResponder([this](const ui::MessagePrompt& prompt) {
       asked.push_back(prompt);
       if ((prompt.style & kMbYesNo) == 0) return kIdOk;
@@ -52,6 +56,7 @@ class WindowTest : public ::testing::Test {
     window.reset();
     ui::SetMessageResponder(nullptr);
     SetScreenHeightForTests(0);
+    ResumeKeeper::SetPathForTests(QString());
     Store().clear();
   }
 
@@ -112,6 +117,29 @@ class WindowTest : public ::testing::Test {
     return QTest::qWaitFor([&] { return window->windowTitle() == title; }, 2000);
   }
 
+  // A numbered game with a right digit, a wrong digit and two pencil marks on the board.
+  void PlayAGame(int gameType, int level, int number) {
+    window->Course().ChooseLevel(level);
+    window->Course().SetPuzzleType(gameType);
+    ASSERT_TRUE(MakeGame(number));
+    const GameModel& m = window->Model();
+    std::vector<int> empty;
+    for (int t = 0; t < m.CellCount(); ++t)
+      if (m.board.At(t) == 0) empty.push_back(t);
+    const auto choose = [&](int value) {
+      window->Input().KeyPress(QString::fromStdString(ValueText(value, gameType)).at(0).unicode());
+    };
+    choose(m.solution.At(empty[0]));
+    window->Input().CellPressed(empty[0], Qt::LeftButton);
+    choose(m.solution.At(empty[1]) % m.Size() + 1);
+    window->Input().CellPressed(empty[1], Qt::LeftButton);
+    for (const int mark : {1, m.Size()}) {
+      choose(mark);
+      window->Input().CellPressed(empty[2], Qt::RightButton);
+    }
+    ASSERT_EQ(m.pencils.count(), 2u);
+  }
+
   // What the board shows in cell t: its background, and ink of a red digit.
   QColor Background(const QImage& board, int t) const {
     return board.pixelColor(Board().CellRect(t).topLeft() + QPoint(3, 3));
@@ -128,6 +156,7 @@ class WindowTest : public ::testing::Test {
   // Long enough for any game the tests make, even under a sanitizer.
   static constexpr int kWaitMs = 120'000;
 
+  QTemporaryDir dataFolder;  // the user's data folder, where an unfinished game is kept
   std::unique_ptr<MainWindow> window;
   std::vector<ui::MessagePrompt> asked;
   std::deque<int> answers;  // kIdYes or kIdNo for each question, in order

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "play/digit_input.h"
 #include "play/entry_check.h"
 #include "tests/common/known_puzzles.h"
@@ -139,6 +141,13 @@ TEST_F(GameTest, SettingTheTimePlayedBackHoldsPausedOrRunning) {
   EXPECT_EQ(game.ElapsedSeconds(kStart + 500 * kSecond), 30);
   game.SetPaused(false, kStart + 600 * kSecond);
   EXPECT_EQ(game.ElapsedSeconds(kStart + 610 * kSecond), 40);
+}
+
+TEST_F(GameTest, TheClockStopsAtItsLargestValueInsteadOfWrapping) {
+  game.SetPlayedDays(30000.0, kStart);  // a loaded game that has run for 82 years
+  EXPECT_EQ(game.ElapsedSeconds(kStart), std::numeric_limits<int>::max());
+  game.SetPlayedDays(-30000.0, kStart);  // a clock set far back
+  EXPECT_EQ(game.ElapsedSeconds(kStart), 0);
 }
 
 TEST_F(GameTest, ShowSolutionMarksWrongAndEmptyCellsRed) {

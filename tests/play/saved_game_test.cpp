@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace cw {
@@ -96,9 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
     SavedGames, RoundTripTest,
     ::testing::Values(RoundTripCase{"ClassicGame", [] { return SampleGame(kClassic); }, 330},
                       RoundTripCase{"SuperGame", [] { return SampleGame(kSuper); }, 7201},
+                      RoundTripCase{"ClockAtItsLargest", [] { return SampleGame(kClassic); },
+                                    std::numeric_limits<int>::max()},
                       RoundTripCase{"ClassicEntry", [] { return SampleEntry(kClassic); }, 0},
                       RoundTripCase{"SuperEntry", [] { return SampleEntry(kSuper); }, 0}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The kept unfinished game brings the player's coaching and auto-pencil choices back; a plain
+// saved game leaves them off for the window to decide.
+TEST(KeptGameTextTest, CoachingAndAutoPencilComeBackWithTheGameOrEntry) {
+  GameModel game = SampleGame(kSuper);
+  game.coaching = true;
+  GameModel entry = SampleEntry(kClassic);
+  entry.autoPencil = true;
+  for (const GameModel& kept : {game, entry}) {
+    const LoadedGame loaded = ReadSavedGame(KeptGameText(kept, 95, "2.1.0"), kClassic, kNow);
+    ASSERT_EQ(loaded.status, LoadedGame::Status::kLoaded) << loaded.error;
+    EXPECT_EQ(loaded.model.coaching, kept.coaching);
+    EXPECT_EQ(loaded.model.autoPencil, kept.autoPencil);
+    EXPECT_EQ(loaded.model.board, kept.board);
+    EXPECT_EQ(loaded.model.pencils, kept.pencils);
+  }
+}
+
+TEST(KeptGameTextTest, ADamagedChoicesLineIsRefusedWithItsLine) {
+  std::string text = SavedGameText(SampleGame(kClassic), 330, "2.1.0") + "Choices|Yes|False\r\n";
+  const LoadedGame loaded = ReadSavedGame(text, kClassic, kNow);
+  EXPECT_EQ(loaded.status, LoadedGame::Status::kDamaged);
+  EXPECT_EQ(loaded.error, "line 7 (the choices) is not Choices|True or False|True or False");
+}
 
 TEST(SavedGameTextTest, AGameIsSixCrLfLinesWithGridsColumnByColumn) {
   GameModel game = SampleGame(kClassic);
@@ -150,6 +177,7 @@ TEST(ReadSavedGameTest, EarlierVersionsAndOtherWritersLoad) {
   };
   const Case cases[] = {
       {"another version", [](auto& lines) { lines[0] = "Sudoku|1.0"; }},
+      {"a byte-order mark", [](auto& lines) { lines[0] = "\xEF\xBB\xBF" + lines[0]; }},
       {"four fields on line 2", [](auto& lines) { lines[1] = "42|2|330|False"; }},
       {"trailing fields",
        [](auto& lines) {
@@ -157,6 +185,7 @@ TEST(ReadSavedGameTest, EarlierVersionsAndOtherWritersLoad) {
          lines[1] += "|more|fields";
          lines[2] += "|0|0";
        }},
+      {"a line of its own after the marks", [](auto& lines) { lines.push_back("Notes|x"); }},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = GameLines();

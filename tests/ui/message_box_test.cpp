@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -80,6 +81,41 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{36, QMessageBox::No, QMessageBox::Question, 2, 7},
                       BoxCase{48, QMessageBox::Ok, QMessageBox::Warning, 1, 1},
                       BoxCase{64, QMessageBox::Ok, QMessageBox::Information, 1, 1}));
+
+struct EdgeCase {
+  const char* name;
+  QPoint ownerAt;  // where the owner's top-left lies, relative to the screen's own
+};
+
+class LongMessageTest : public ::testing::TestWithParam<EdgeCase> {};
+
+// A long message wraps as the box shows; placed before that, it used to start far off the
+// screen's left edge. Wherever the owner is, the wrapped box lies wholly on the screen.
+TEST_P(LongMessageTest, LiesWhollyOnTheScreen) {
+  const QRect room = QApplication::primaryScreen()->availableGeometry();
+  QWidget owner;
+  owner.resize(560, 420);
+  owner.move(room.topLeft() + GetParam().ownerAt);
+  owner.show();
+  const QString path = "/home/player/" + QString("a-folder-with-a-long-name/").repeated(12);
+  QRect seen;
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = box->frameGeometry();
+    box->button(QMessageBox::Ok)->click();
+  });
+  CentredMsgBox("The settings file " + path + "Sudoku.conf could not be read. " + path, 48, &owner);
+  EXPECT_TRUE(room.contains(seen))
+      << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnerPlaces, LongMessageTest,
+    ::testing::Values(EdgeCase{"Centre", {120, 90}}, EdgeCase{"OffTheLeft", {-400, 100}},
+                      EdgeCase{"OffTheTop", {100, -300}}, EdgeCase{"OffTheRight", {700, 100}},
+                      EdgeCase{"OffTheBottom", {100, 500}}),
+    [](const ::testing::TestParamInfo<EdgeCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace cw::ui

@@ -8,7 +8,8 @@ std::optional<BookGame> MakeBookGame(int gameType, int level, int number) {
   SilentHost host;
   const auto game = GenerateGame(gameType, level, number, host);
   if (!game) return std::nullopt;
-  return BookGame{game->number, game->level, game->puzzle, game->solution};
+  return BookGame{game->number, game->level, game->puzzle, game->solution,
+                  logic::RatePuzzle(game->puzzle)};
 }
 
 }  // namespace cw

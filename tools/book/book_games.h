@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/grid.h"
+#include "engine/logic/rating.h"
 
 namespace cw {
 
@@ -12,6 +13,7 @@ struct BookGame {
   int level = 0;
   Grid puzzle;
   Grid solution;
+  logic::Rating rating;
 };
 
 // Game number (1 or more) of gameType at level; nothing when the engine gave up.

@@ -13,8 +13,9 @@ constexpr double kTitleShare = 0.05;
 constexpr double kHeadingShare = 0.09;        // of the height
 constexpr double kHeadingWidthShare = 0.065;  // of the width, for wide places
 constexpr double kGapShare = 0.06;
+constexpr double kNoteShare = 0.6;  // of the heading
 
-std::vector<Place> Places(const QRectF& area, int columns, int rows) {
+std::vector<Place> Places(const QRectF& area, int columns, int rows, bool withNote) {
   std::vector<Place> places;
   const double width = area.width() / columns, height = area.height() / rows;
   for (int row = 0; row < rows; ++row) {
@@ -22,10 +23,13 @@ std::vector<Place> Places(const QRectF& area, int columns, int rows) {
       const QRectF place(area.left() + column * width, area.top() + row * height, width, height);
       const double gap = std::min(width, height) * kGapShare;
       const double heading = std::min(height * kHeadingShare, width * kHeadingWidthShare);
-      const double side = std::min(width - gap, height - heading - gap);
+      const double note = withNote ? heading * kNoteShare : 0;
+      const double side = std::min(width - gap, height - heading - note - gap);
       const double left = place.left() + (width - side) / 2;
-      const double top = place.top() + (height - heading - side) / 2 + heading;
-      places.push_back({QRectF(left, top - heading, side, heading), QRectF(left, top, side, side)});
+      const double top = place.top() + (height - heading - note - side) / 2 + heading + note;
+      places.push_back({QRectF(left, top - heading - note, side, heading),
+                        withNote ? QRectF(left, top - note, side, note) : QRectF(),
+                        QRectF(left, top, side, side)});
     }
   }
   return places;
@@ -42,7 +46,7 @@ PageLayout PuzzlePage(const QRectF& page, int perPage) {
   const int columns = perPage > 2 ? 2 : 1;
   const QRectF footer = Footer(page);
   const QRectF area(page.topLeft(), QPointF(page.right(), footer.top()));
-  return {QRectF(), footer, Places(area, columns, perPage / columns)};
+  return {QRectF(), footer, Places(area, columns, perPage / columns, true)};
 }
 
 PageLayout SolutionPage(const QRectF& page, int gameType) {
@@ -50,7 +54,7 @@ PageLayout SolutionPage(const QRectF& page, int gameType) {
   const QRectF footer = Footer(page);
   const QRectF title(page.left(), page.top(), page.width(), page.height() * kTitleShare);
   const QRectF area(QPointF(page.left(), title.bottom()), QPointF(page.right(), footer.top()));
-  return {title, footer, Places(area, columns, rows)};
+  return {title, footer, Places(area, columns, rows, false)};
 }
 
 }  // namespace cw

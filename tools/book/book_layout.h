@@ -1,5 +1,6 @@
 // Where things go on a page of the book: a band at the foot for the page number, and the rest
-// cut into equal places, each a heading over a square grid.
+// cut into equal places, each a heading (on puzzle pages with a note under it) over a square
+// grid.
 #pragma once
 
 #include <QRectF>
@@ -9,6 +10,7 @@ namespace cw {
 
 struct Place {
   QRectF heading;
+  QRectF note;  // a smaller line under the heading; empty on solution pages
   QRectF grid;  // square, centred under its heading
 };
 

@@ -1,17 +1,32 @@
 // cellwright-book: the book command of cellwright-cli, a program of its own so that the other
 // commands start without loading Qt. cellwright-cli has checked the options already.
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+#include <unistd.h>
 
 #include "tools/book/book_games.h"
 #include "tools/book/book_options.h"
 #include "tools/book/book_writer.h"
 #include "tools/cli.h"
+#include "tools/progress_line.h"
 #include "tools/usage_error.h"
 
 namespace {
+
+// Qt's warnings (a missing runtime folder, font notes) mean nothing to someone making a book;
+// only its errors are shown.
+void ShowQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::cerr << "cellwright-cli: " << message.toStdString() << '\n';
+  }
+}
 
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -24,6 +39,10 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __linux__
+  // The book is cellwright-cli's work: when it ends, however it ends, so does this program.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
   cw::BookOptions options;
   try {
     options =
@@ -37,17 +56,22 @@ int main(int argc, char** argv) {
   if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  qInstallMessageHandler(ShowQtErrors);
   QGuiApplication app(argc, argv);
 
+  cw::ProgressLine progress(std::cerr, isatty(STDERR_FILENO) != 0, "games", options.count);
   std::vector<cw::BookGame> games;
   for (int k = 0; k < options.count; ++k) {
+    progress.Show(k);
     auto game = cw::MakeBookGame(options.gameType, options.level, options.firstNumber + k);
     if (!game) {
+      progress.Clear();
       std::cerr << "cellwright-cli: making game " << options.firstNumber + k << " failed\n";
       return cw::kExitFailure;
     }
     games.push_back(*game);
   }
+  progress.Clear();
   std::string error;
   if (!cw::WriteBook(options, games, error)) {
     std::cerr << "cellwright-cli: " << error << '\n';

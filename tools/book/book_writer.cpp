@@ -4,11 +4,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <functional>
 
 #include "cellwright/version.h"
+#include "files/safe_file_writer.h"
 #include "tools/book/book_layout.h"
 #include "tools/book/grid_picture.h"
 
@@ -57,15 +57,15 @@ class Pages {
 }  // namespace
 
 bool WriteBook(const BookOptions& options, const std::vector<BookGame>& games, std::string& error) {
-  const QString path = QString::fromStdString(options.output);
-  QSaveFile file(path);
+  SafeFileWriter file(QString::fromStdString(options.output));
   const auto fail = [&](const QString& why) {
     error = "cannot write '" + options.output + "': " + why.toStdString();
     return false;
   };
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  QString why;
+  if (!file.Open(why)) return fail(why);
 
-  QPdfWriter pdf(&file);
+  QPdfWriter pdf(&file.Device());
   pdf.setCreator(QStringLiteral("Cellwright %1").arg(kVersionText));
   pdf.setTitle(QStringLiteral("Sudoku %1 to %2")
                    .arg(options.firstNumber)
@@ -86,6 +86,11 @@ bool WriteBook(const BookOptions& options, const std::vector<BookGame>& games, s
               Label(painter, place.heading,
                     QStringLiteral("Game %1 (%2)").arg(game.number).arg(LevelName(game.level)),
                     Qt::AlignLeft);
+              Label(painter, place.note,
+                    QStringLiteral("Rating %1: %2")
+                        .arg(game.rating.score)
+                        .arg(QString::fromStdString(logic::RatingLevel(game.rating))),
+                    Qt::AlignLeft);
               DrawGrid(painter, place.grid, game.puzzle, game.puzzle, type);
             });
   pages.Add(games, SolutionPage(page, type), QStringLiteral("Solutions"),
@@ -95,7 +100,7 @@ bool WriteBook(const BookOptions& options, const std::vector<BookGame>& games, s
               DrawGrid(painter, place.grid, game.solution, game.puzzle, type);
             });
   if (!painter.end()) return fail(QStringLiteral("the PDF could not be finished"));
-  if (!file.commit()) return fail(file.errorString());
+  if (!file.Commit(why)) return fail(why);
   return true;
 }
 

@@ -10,8 +10,9 @@
 
 namespace cw {
 
-// Writes the PDF to options.output through a temporary file, so a failure leaves any earlier
-// file of that name as it was. Returns false and says why in error.
+// Writes the PDF to options.output as SafeFileWriter does: a failure leaves any earlier file of
+// that name as it was, a device or FIFO is written in place, "-" is standard output. Returns
+// false and says why in error.
 bool WriteBook(const BookOptions& options, const std::vector<BookGame>& games, std::string& error);
 
 }  // namespace cw

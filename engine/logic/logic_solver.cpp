@@ -1,0 +1,120 @@
+#include "engine/logic/logic_solver.h"
+
+#include "engine/logic/techniques.h"
+
+namespace cw::logic {
+namespace {
+
+using detail::Board;
+using Finder = std::optional<Step> (*)(const Board&);
+
+constexpr Finder kLadder[] = {
+    detail::FindFullHouse,
+    detail::FindHiddenSingle,
+    detail::FindNakedSingle,
+    detail::FindPointing,
+    detail::FindClaiming,
+    [](const Board& b) { return detail::FindNakedSubset(b, 2); },
+    [](const Board& b) { return detail::FindHiddenSubset(b, 2); },
+    [](const Board& b) { return detail::FindNakedSubset(b, 3); },
+    [](const Board& b) { return detail::FindHiddenSubset(b, 3); },
+    [](const Board& b) { return detail::FindNakedSubset(b, 4); },
+    [](const Board& b) { return detail::FindHiddenSubset(b, 4); },
+    [](const Board& b) { return detail::FindFish(b, 2, false); },
+    [](const Board& b) { return detail::FindFish(b, 3, false); },
+    [](const Board& b) { return detail::FindFish(b, 4, false); },
+    detail::FindSkyscraper,
+    detail::FindTwoStringKite,
+    [](const Board& b) { return detail::FindFish(b, 2, true); },
+    [](const Board& b) { return detail::FindFish(b, 3, true); },
+    [](const Board& b) { return detail::FindFish(b, 4, true); },
+    detail::FindXYWing,
+    detail::FindXYZWing,
+    detail::FindWWing,
+    detail::FindSimpleColouring,
+    detail::FindXChain,
+    detail::FindXYChain,
+    detail::FindForcingChain,
+};
+
+std::optional<Step> NextStep(const Board& board) {
+  for (const Finder find : kLadder) {
+    if (board.Stopped()) return std::nullopt;
+    if (auto step = find(board)) return step;
+  }
+  return std::nullopt;
+}
+
+void Apply(const Step& step, Board& board) {
+  for (const CellDigit& p : step.placements) {
+    board.value[p.cell] = static_cast<uint8_t>(p.digit);
+    board.cand[p.cell] = 0;
+    const auto clear = static_cast<uint16_t>(~(1u << (p.digit - 1)));
+    board.tables->peers[p.cell].ForEach([&](int t) { board.cand[t] &= clear; });
+  }
+  for (const CellDigit& e : step.eliminations)
+    board.cand[e.cell] &= static_cast<uint16_t>(~(1u << (e.digit - 1)));
+}
+
+}  // namespace
+
+CandidateSet CandidatesOf(const Grid& grid) {
+  CandidateSet all(grid.Size());
+  const auto full = static_cast<uint16_t>((1u << grid.Size()) - 1);
+  for (int t = 0; t < grid.CellCount(); ++t) all.SetMask(t, full);
+  const Board board = detail::MakeBoard(grid, all);
+  CandidateSet cands(grid.Size());
+  for (int t = 0; t < grid.CellCount(); ++t) cands.SetMask(t, board.cand[t]);
+  return cands;
+}
+
+std::optional<Step> FindNextStep(const Grid& grid, const CandidateSet& candidates,
+                                 const std::function<bool()>& stop) {
+  Board board = detail::MakeBoard(grid, candidates);
+  board.stop = &stop;
+  return NextStep(board);
+}
+
+std::vector<Step> StepsToNextPlacement(const Grid& grid, const CandidateSet& candidates,
+                                       const std::function<bool()>& stop) {
+  Board board = detail::MakeBoard(grid, candidates);
+  board.stop = &stop;
+  std::vector<Step> steps;
+  while (steps.empty() || steps.back().placements.empty()) {
+    std::optional<Step> step = NextStep(board);
+    if (!step) break;
+    Apply(*step, board);
+    steps.push_back(std::move(*step));
+  }
+  return steps;
+}
+
+void ApplyStep(const Step& step, Grid& grid, CandidateSet& candidates) {
+  Board board = detail::MakeBoard(grid, candidates);
+  // Keep the caller's marks as they are apart from what the step changes.
+  for (int t = 0; t < grid.CellCount(); ++t) board.cand[t] = candidates.Mask(t);
+  Apply(step, board);
+  for (const CellDigit& p : step.placements) grid.At(p.cell) = p.digit;
+  for (int t = 0; t < grid.CellCount(); ++t) candidates.SetMask(t, board.cand[t]);
+}
+
+LogicalSolution SolveLogically(const Grid& puzzle, const std::function<bool()>& stop) {
+  LogicalSolution solution;
+  Board board = detail::MakeBoard(puzzle, CandidatesOf(puzzle));
+  board.stop = &stop;
+  while (true) {
+    std::optional<Step> step = NextStep(board);
+    if (!step) {
+      solution.stopped = board.Stopped();
+      break;
+    }
+    Apply(*step, board);
+    solution.steps.push_back(std::move(*step));
+  }
+  solution.grid = puzzle;
+  for (int t = 0; t < puzzle.CellCount(); ++t) solution.grid.At(t) = board.value[t];
+  solution.solved = solution.grid.EmptyCount() == 0;
+  return solution;
+}
+
+}  // namespace cw::logic

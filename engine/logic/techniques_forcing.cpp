@@ -1,0 +1,130 @@
+// Forcing chains, the last logic: each candidate of a cell (or each place of a digit in a unit)
+// is assumed in turn and followed through singles. An assumption that runs into a contradiction
+// is false; what every assumption of one cell or unit leads to is true.
+#include <algorithm>
+
+#include "engine/logic/techniques.h"
+
+namespace cw::logic::detail {
+namespace {
+
+// Places d in t and clears it from the peers; false when a peer runs out of candidates.
+bool Assign(Board& board, int t, int d) {
+  board.value[t] = static_cast<uint8_t>(d);
+  board.cand[t] = 0;
+  const auto clear = static_cast<uint16_t>(~(1u << (d - 1)));
+  bool ok = true;
+  board.tables->peers[t].ForEach([&](int p) {
+    if (board.value[p] != 0) return;
+    board.cand[p] &= clear;
+    ok = ok && board.cand[p] != 0;
+  });
+  return ok;
+}
+
+// Follows singles from the board as it is; false on a contradiction.
+bool Propagate(Board& board) {
+  const int n = board.n;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int t = 0; t < n * n; ++t) {
+      if (board.value[t] != 0) continue;
+      if (board.cand[t] == 0) return false;
+      if (PopCount(board.cand[t]) == 1) {
+        if (!Assign(board, t, LowestBit(board.cand[t]) + 1)) return false;
+        changed = true;
+      }
+    }
+    for (int u = 0; u < 3 * n; ++u) {
+      const auto pos = board.Positions(u);
+      const unsigned placed = board.Placed(u);
+      for (int d = 1; d <= n; ++d) {
+        if (placed & (1u << (d - 1))) continue;
+        if (pos[d - 1] == 0) return false;
+        if (PopCount(pos[d - 1]) == 1) {
+          if (!Assign(board, board.tables->unitCells[u][LowestBit(pos[d - 1])], d)) return false;
+          changed = true;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// Outcomes of the assumptions of one cell or unit.
+struct Branches {
+  const Board& board;
+  std::vector<CellDigit> assumptions;
+  std::vector<Board> outcomes;
+  int contradiction = -1;  // an assumption that failed
+
+  void Try(int t, int d) {
+    Board next = board;
+    const bool ok = Assign(next, t, d) && Propagate(next);
+    if (!ok && contradiction < 0) contradiction = static_cast<int>(assumptions.size());
+    assumptions.push_back({t, d});
+    outcomes.push_back(std::move(next));
+  }
+
+  // What all outcomes agree on; nullopt when nothing new.
+  std::optional<Step> Common(std::vector<int> cells, std::vector<int> units) const {
+    Step step = NewStep(Technique::kForcingChain, board);
+    step.cells = std::move(cells);
+    step.units = std::move(units);
+    step.chain = assumptions;
+    if (contradiction >= 0) {
+      step.chain = {assumptions[contradiction]};
+      step.eliminations = {assumptions[contradiction]};
+      return step;
+    }
+    for (int t = 0; t < board.CellCount(); ++t) {
+      if (board.value[t] != 0) continue;
+      const int v = outcomes[0].value[t];
+      if (v != 0 && std::all_of(outcomes.begin(), outcomes.end(),
+                                [&](const Board& o) { return o.value[t] == v; })) {
+        step.placements.push_back({t, v});
+        continue;
+      }
+      for (unsigned m = board.cand[t]; m != 0; m &= m - 1) {
+        const unsigned bit = m & (~m + 1);
+        if (std::none_of(outcomes.begin(), outcomes.end(), [&](const Board& o) {
+              return (o.cand[t] & bit) != 0 || o.value[t] == LowestBit(bit) + 1;
+            }))
+          step.eliminations.push_back({t, LowestBit(bit) + 1});
+      }
+    }
+    if (step.placements.empty() && step.eliminations.empty()) return std::nullopt;
+    if (!step.placements.empty()) step.eliminations.clear();
+    return step;
+  }
+};
+
+}  // namespace
+
+std::optional<Step> FindForcingChain(const Board& board) {
+  const int n = board.n;
+  // Cells with few candidates first: their chains are the easiest to follow.
+  for (int k = 2; k <= n; ++k) {
+    for (int t = 0; t < board.CellCount(); ++t) {
+      if (PopCount(board.cand[t]) != k) continue;
+      if (board.Stopped()) return std::nullopt;
+      Branches branches{board, {}, {}};
+      for (unsigned m = board.cand[t]; m != 0; m &= m - 1) branches.Try(t, LowestBit(m) + 1);
+      if (auto step = branches.Common({t}, {})) return step;
+    }
+  }
+  for (int u = 0; u < 3 * n; ++u) {
+    if (board.Stopped()) return std::nullopt;
+    const auto pos = board.Positions(u);
+    for (int d = 1; d <= n; ++d) {
+      if (PopCount(pos[d - 1]) < 2) continue;
+      Branches branches{board, {}, {}};
+      for (unsigned m = pos[d - 1]; m != 0; m &= m - 1)
+        branches.Try(board.tables->unitCells[u][LowestBit(m)], d);
+      if (auto step = branches.Common({}, {u})) return step;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace cw::logic::detail

@@ -1,0 +1,158 @@
+#include "files/safe_file_writer.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+#include <cerrno>
+#include <charconv>
+#include <string>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+#endif
+
+namespace cw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporaryMark = ".cellwright-tmp-";
+constexpr int kStandardOutput = 1;
+
+// True once the process of that number has ended. Elsewhere than on POSIX systems a process
+// is never taken for ended, so no temporary of a running save is removed.
+bool ProcessEnded(qint64 process) {
+#ifdef Q_OS_UNIX
+  return kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+#else
+  return false;
+#endif
+}
+
+bool SyncToDisk(QFile& file) {
+#ifdef Q_OS_UNIX
+  return fsync(file.handle()) == 0;
+#else
+  return file.handle() >= 0;
+#endif
+}
+
+std::string TemporaryPrefix(const fs::path& target) {
+  std::string prefix(1, '.');
+  prefix.append(target.filename().string()).append(kTemporaryMark);
+  return prefix;
+}
+
+// Removes the temporaries of target whose process has ended: a kill came between their
+// write and the rename.
+void RemoveStaleTemporaries(const fs::path& target) {
+  const std::string prefix = TemporaryPrefix(target);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    qint64 pid = 0;
+    const char* end = name.data() + name.size();
+    const auto [ptr, parsed] = std::from_chars(name.data() + prefix.size(), end, pid);
+    if (parsed != std::errc() || ptr != end || pid <= 0) continue;
+    if (ProcessEnded(pid)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
+// The file a name stands for once symbolic links are followed, even to a file not there yet,
+// so that the link stays and the file it names is replaced.
+fs::path FileNamedBy(fs::path path) {
+  constexpr int kMostLinks = 40;  // as the system allows, against a loop of links
+  std::error_code ec;
+  for (int k = 0; k < kMostLinks && fs::is_symlink(fs::symlink_status(path, ec)); ++k) {
+    const fs::path link = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  return path;
+}
+
+QString Reason(const std::error_code& ec) {
+  return QString::fromStdString(ec.message());
+}
+
+}  // namespace
+
+bool IsStandardOutput(const QString& path) {
+  return path == QStringLiteral("-") || path == QStringLiteral("/dev/stdout");
+}
+
+SafeFileWriter::SafeFileWriter(QString path) : path_(std::move(path)) {}
+
+SafeFileWriter::~SafeFileWriter() {
+  if (temporary_.empty()) return;
+  file_.close();
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+}
+
+bool SafeFileWriter::OpenInPlace(const QString& name, QString& error) {
+  bool opened = false;
+  if (IsStandardOutput(name)) {
+    opened = file_.open(kStandardOutput, QIODevice::WriteOnly);
+  } else {
+    file_.setFileName(name);
+    opened = file_.open(QIODevice::WriteOnly);
+  }
+  if (!opened) error = file_.errorString();
+  return opened;
+}
+
+bool SafeFileWriter::Open(QString& error) {
+  if (IsStandardOutput(path_)) return OpenInPlace(path_, error);
+  target_ = FileNamedBy(fs::path(QFile::encodeName(path_).toStdString()));
+  std::error_code ec;
+  const fs::file_status status = fs::status(target_, ec);
+  if (fs::is_character_file(status) || fs::is_fifo(status)) return OpenInPlace(path_, error);
+  if (fs::is_directory(status)) {
+    error = QStringLiteral("it is a folder");
+    return false;
+  }
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    error = QStringLiteral("it is not a regular file");
+    return false;
+  }
+  RemoveStaleTemporaries(target_);
+  const fs::path temporary =
+      target_.parent_path() /
+      (TemporaryPrefix(target_) + std::to_string(QCoreApplication::applicationPid()));
+  // Created anew, never through whatever already has the name.
+  fs::remove(temporary, ec);
+  file_.setFileName(QFile::decodeName(temporary.string().c_str()));
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    error = file_.errorString();
+    return false;
+  }
+  temporary_ = temporary;
+  if (fs::exists(status)) fs::permissions(temporary_, status.permissions(), ec);
+  return true;
+}
+
+bool SafeFileWriter::Commit(QString& error) {
+  const bool written = file_.flush() && file_.error() == QFileDevice::NoError &&
+                       (temporary_.empty() || SyncToDisk(file_));
+  if (!written) error = file_.errorString();
+  file_.close();
+  if (!written || temporary_.empty()) return written;
+  std::error_code ec;
+  fs::rename(temporary_, target_, ec);
+  if (ec) {
+    error = Reason(ec);
+    return false;  // the destructor removes the temporary
+  }
+  temporary_.clear();
+  return true;
+}
+
+}  // namespace cw

@@ -1,0 +1,164 @@
+// rate, explain and generate --rate: the formats other programs read, the steps replayed to the
+// solution, and the answers for puzzles logic cannot or must not rate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cli_run.h"
+#include "engine/grid.h"
+#include "tests/common/known_puzzles.h"
+
+namespace cw {
+namespace {
+
+using known::kClassic42Puzzle;
+using known::kClassic42Solution;
+
+// Hard for logic: the ladder stops short of the end.
+constexpr const char* kStuckPuzzle =
+    "........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3";
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  if (!text.empty() && text.back() == separator) parts.push_back("");
+  return parts;
+}
+
+// Plays the placements and eliminations of explain's step lines on puzzle, checking that each
+// eliminated candidate is not the solution's symbol; returns the grid.
+std::string Replay(const std::vector<std::string>& steps, std::string grid, int n,
+                   const std::string& solution) {
+  for (const std::string& step : steps) {
+    const std::vector<std::string> fields = Split(step, '\t');
+    EXPECT_EQ(fields.size(), 3u) << step;
+    if (fields.size() != 3) continue;
+    for (int kind = 1; kind <= 2; ++kind) {
+      std::istringstream items(fields[static_cast<size_t>(kind)]);
+      for (std::string item; items >> item;) {
+        int row = 0, column = 0;
+        char sign = 0, symbol = 0;
+        EXPECT_EQ(std::sscanf(item.c_str(), "r%dc%d%c%c", &row, &column, &sign, &symbol), 4);
+        if (row < 1 || row > n || column < 1 || column > n) continue;
+        const auto t = static_cast<size_t>((row - 1) * n + column - 1);
+        EXPECT_EQ(sign, kind == 1 ? '=' : '-') << item;
+        if (sign == '=') grid[t] = symbol;
+        if (sign == '-') {
+          EXPECT_NE(solution[t], symbol) << item;
+        }
+      }
+    }
+  }
+  return grid;
+}
+
+TEST(CliExplain, StepsReplayedReachTheSolutionInBothSizes) {
+  const std::vector<std::string> super = Split(
+      Lines(RunTool({"generate", "--type", "super", "--level", "4", "--number", "42"}).out).at(0),
+      ' ');
+  ASSERT_EQ(super.size(), 5u);
+  for (const auto& [puzzle, solution, n] :
+       {std::tuple<std::string, std::string, int>{kClassic42Puzzle, kClassic42Solution, 9},
+        {super[4], super[3], 16}}) {
+    const auto run = RunTool({"explain"}, puzzle + "\n");
+    EXPECT_EQ(run.code, kExitOk) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "solved");
+    lines.pop_back();
+    EXPECT_EQ(Replay(lines, puzzle, n, solution), solution);
+  }
+}
+
+TEST(CliExplain, SeparatesPuzzlesByABlankLineAndSaysWhereLogicStops) {
+  const auto run =
+      RunTool({"explain", "--jobs", "2"}, std::string(kClassic42Puzzle) + "\n" + kStuckPuzzle);
+  EXPECT_EQ(run.code, kExitOk) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  const auto blank = std::find(lines.begin(), lines.end(), "");
+  ASSERT_NE(blank, lines.end());
+  EXPECT_EQ(*(blank - 1), "solved");
+  EXPECT_EQ(lines.back(), "stuck");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), ""), 1);
+}
+
+TEST(CliRate, PrintsScoreHardestTechniqueAndStepsPerPuzzle) {
+  const auto run = RunTool(
+      {"rate"}, std::string("# a comment\n") + kClassic42Puzzle + "\n\n" + kStuckPuzzle + "\n");
+  EXPECT_EQ(run.code, kExitOk) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::vector<std::string> easy = Split(lines[0], '\t'), hard = Split(lines[1], '\t');
+  ASSERT_EQ(easy.size(), 3u);
+  ASSERT_EQ(hard.size(), 3u);
+  // Game 42 is filled by singles: one step for each of its empty cells.
+  EXPECT_EQ(easy[2], std::to_string(std::count(kClassic42Puzzle, kClassic42Puzzle + 81, '.')));
+  EXPECT_TRUE(easy[1] == "Full House" || easy[1] == "Hidden Single" || easy[1] == "Naked Single");
+  EXPECT_EQ(hard[1], "Trial and Error");
+  EXPECT_GT(std::stoi(hard[0]), std::stoi(easy[0]));
+}
+
+TEST(CliGenerate, RateAddsTheRatingThatRateGives) {
+  const auto made = RunTool(
+      {"generate", "--type", "classic", "--level", "4", "--number", "7", "--rate", "--jobs", "1"});
+  ASSERT_EQ(made.code, kExitOk) << made.err;
+  const std::vector<std::string> parts = Split(Lines(made.out).at(0), '\t');
+  ASSERT_EQ(parts.size(), 4u);
+  const std::string puzzle = Split(parts[0], ' ').back();
+  const auto rated = RunTool({"rate"}, puzzle);
+  EXPECT_EQ(rated.out, parts[1] + '\t' + parts[2] + '\t' + parts[3] + '\n');
+}
+
+struct BadPuzzleCase {
+  std::string name;
+  friend void PrintTo(const BadPuzzleCase& c, std::ostream* os) { *os << c.name; }
+  std::string line;
+  std::string message;
+};
+
+class CliRateBadPuzzle : public testing::TestWithParam<BadPuzzleCase> {};
+
+// A bad line is reported with its number; the lines around it are still answered.
+TEST_P(CliRateBadPuzzle, IsReportedAndTheOthersAnswered) {
+  for (const char* command : {"rate", "explain"}) {
+    const auto run =
+        RunTool({command, "--jobs", "1"}, std::string(kClassic42Puzzle) + "\n" + GetParam().line +
+                                              "\n" + kClassic42Puzzle + "\n");
+    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_NE(run.err.find("standard input, line 2: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "solved"),
+              command == std::string("rate") ? 0 : 2);
+    if (command == std::string("rate")) {
+      EXPECT_EQ(lines.size(), 2u);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliRateBadPuzzle,
+    testing::Values(BadPuzzleCase{"Malformed", "12345", "this line has 5"},
+                    BadPuzzleCase{"ManySolutions", std::string(81, '.'), "more than one solution"},
+                    BadPuzzleCase{"NoSolution", "11" + std::string(79, '.'), "no solution"}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(CliRate, UsageErrors) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"rate", "a.txt", "b.txt"},
+                                                                {"explain", "--time-limit", "1"},
+                                                                {"generate", "--rate=yes"}}) {
+    const auto run = RunTool(args);
+    EXPECT_EQ(run.code, kExitUsage) << args[0];
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,97 @@
+// Ratings must order puzzles as people find them: harder levels and harder public sets rate
+// higher, and a puzzle logic cannot finish needs trial and error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "engine/games.h"
+#include "engine/logic/rating.h"
+#include "engine/logic/step_text.h"
+
+namespace cw {
+namespace {
+
+using logic::Technique;
+
+int Median(std::vector<int> scores) {
+  std::sort(scores.begin(), scores.end());
+  return scores[scores.size() / 2];
+}
+
+TEST(Rating, MedianRisesWithTheLevelOfClassicGames) {
+  int previous = -1;
+  for (int level = 0; level < kLevelCount; ++level) {
+    std::vector<int> scores;
+    for (int number = 1; number <= 20; ++number) {
+      SilentHost host;
+      const auto game = GenerateGame(kClassic, level, number, host);
+      ASSERT_TRUE(game.has_value());
+      const logic::Rating rating = logic::RatePuzzle(game->puzzle);
+      EXPECT_TRUE(rating.solved);
+      scores.push_back(rating.score);
+    }
+    EXPECT_GT(Median(scores), previous) << LevelName(level);
+    previous = Median(scores);
+  }
+}
+
+// The sample holds 20 puzzles of each set, easiest set first.
+TEST(Rating, PublicSetsRateInOrderOfHardness) {
+  std::ifstream in(CELLWRIGHT_TEST_DATA "/logic_sample.txt");
+  std::vector<int> scores;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    Grid puzzle;
+    std::string error;
+    ASSERT_TRUE(GridFromString(line, kClassic, puzzle, error)) << error;
+    scores.push_back(logic::RatePuzzle(puzzle).score);
+  }
+  ASSERT_EQ(scores.size(), 60u);
+  const auto median = [&](int set) {
+    return Median({scores.begin() + set * 20, scores.begin() + set * 20 + 20});
+  };
+  EXPECT_LT(median(0), median(1));
+  EXPECT_LT(median(1), median(2));
+}
+
+TEST(Rating, AStuckPuzzleNeedsTrialAndError) {
+  Grid puzzle;
+  std::string error;
+  ASSERT_TRUE(GridFromString(
+      "........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3", kClassic,
+      puzzle, error));
+  const logic::Rating rating = logic::RatePuzzle(puzzle);
+  EXPECT_FALSE(rating.solved);
+  EXPECT_EQ(rating.hardest, Technique::kTrialAndError);
+  EXPECT_GE(rating.score, logic::TechniqueScore(Technique::kTrialAndError));
+  EXPECT_EQ(logic::RatingLevel(rating), "needs trial and error");
+}
+
+struct LevelCase {
+  Technique hardest;
+  const char* phrase;
+};
+
+class RatingLevel : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(RatingLevel, NamesWhatThePuzzleNeeds) {
+  logic::Rating rating;
+  rating.hardest = GetParam().hardest;
+  EXPECT_EQ(logic::RatingLevel(rating), GetParam().phrase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Techniques, RatingLevel,
+    testing::Values(LevelCase{Technique::kHiddenSingle, "singles only"},
+                    LevelCase{Technique::kPointing, "needs Locked Candidates (Pointing)"},
+                    LevelCase{Technique::kXWing, "needs an X-Wing"},
+                    LevelCase{Technique::kSwordfish, "needs a Swordfish"},
+                    LevelCase{Technique::kTrialAndError, "needs trial and error"}),
+    [](const auto& param) { return test::CaseName(logic::TechniqueName(param.param.hardest)); });
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,134 @@
+// Every step of the logical solver must hold in the puzzle's unique solution: placements give
+// the solution's digit and no elimination removes it. Checked against the solution counter on
+// public puzzles and on generated games of both sizes and every level.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "engine/games.h"
+#include "engine/logic/logic_solver.h"
+#include "engine/logic/step_text.h"
+#include "engine/solution_counter.h"
+
+namespace cw {
+namespace {
+
+// Checks the steps against the solution, and that they end in it or where nothing applies.
+// Adds the techniques used to `used`.
+void ExpectSound(const Grid& puzzle, std::set<logic::Technique>* used = nullptr) {
+  const SolveResult counted = CountSolutions(puzzle, 2);
+  ASSERT_EQ(counted.count, 1);
+  const Grid& solution = counted.solutions[0];
+  const logic::LogicalSolution found = logic::SolveLogically(puzzle);
+  Grid grid = puzzle;
+  CandidateSet marks = logic::CandidatesOf(puzzle);
+  for (const logic::Step& step : found.steps) {
+    SCOPED_TRACE(logic::DescribeStep(step));
+    if (used) used->insert(step.technique);
+    ASSERT_FALSE(step.placements.empty() && step.eliminations.empty());
+    for (const logic::CellDigit& p : step.placements) ASSERT_EQ(solution.At(p.cell), p.digit);
+    for (const logic::CellDigit& e : step.eliminations) {
+      ASSERT_NE(solution.At(e.cell), e.digit);
+      ASSERT_TRUE((marks.Mask(e.cell) >> (e.digit - 1)) & 1) << "removes a missing candidate";
+    }
+    logic::ApplyStep(step, grid, marks);
+  }
+  EXPECT_EQ(grid, found.grid);
+  if (found.solved) {
+    EXPECT_EQ(found.grid, solution);
+  } else {
+    EXPECT_FALSE(logic::FindNextStep(grid, marks).has_value());
+  }
+}
+
+std::vector<std::string> SamplePuzzles() {
+  std::ifstream in(CELLWRIGHT_TEST_DATA "/logic_sample.txt");
+  std::vector<std::string> puzzles;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') puzzles.push_back(line);
+  return puzzles;
+}
+
+// The sample's hard puzzles take the ladder to its top, so the chains are checked too.
+TEST(LogicSoundness, PublicPuzzles) {
+  const std::vector<std::string> puzzles = SamplePuzzles();
+  ASSERT_EQ(puzzles.size(), 60u);
+  std::set<logic::Technique> used;
+  for (const std::string& text : puzzles) {
+    SCOPED_TRACE(text);
+    Grid puzzle;
+    std::string error;
+    ASSERT_TRUE(GridFromString(text, kClassic, puzzle, error)) << error;
+    ExpectSound(puzzle, &used);
+  }
+  for (const logic::Technique t : {logic::Technique::kFinnedSwordfish, logic::Technique::kWWing,
+                                   logic::Technique::kSimpleColouring, logic::Technique::kXChain,
+                                   logic::Technique::kXYChain, logic::Technique::kForcingChain})
+    EXPECT_TRUE(used.count(t)) << logic::TechniqueName(t) << " never used";
+}
+
+// A hint without pencil marks explains the steps up to the next digit: cut at each placement,
+// those runs are the logical solution itself.
+TEST(StepsToNextPlacement, CutTheLogicalSolutionAtEachPlacement) {
+  Grid grid;
+  std::string error;
+  ASSERT_TRUE(GridFromString(SamplePuzzles().at(20), kClassic, grid, error)) << error;
+  const logic::LogicalSolution whole = logic::SolveLogically(grid);
+  CandidateSet marks = logic::CandidatesOf(grid);
+  size_t taken = 0;
+  while (taken < whole.steps.size()) {
+    const std::vector<logic::Step> run = logic::StepsToNextPlacement(grid, marks);
+    ASSERT_FALSE(run.empty());
+    for (size_t i = 0; i < run.size(); ++i) {
+      EXPECT_EQ(run[i].technique, whole.steps[taken + i].technique);
+      EXPECT_EQ(run[i].placements.empty(), i + 1 < run.size());
+      logic::ApplyStep(run[i], grid, marks);
+    }
+    taken += run.size();
+  }
+  EXPECT_EQ(grid, whole.grid);
+  EXPECT_TRUE(logic::StepsToNextPlacement(grid, marks).empty());
+}
+
+struct GameCase {
+  int gameType;
+  int level;
+  int count;
+};
+
+class LogicSoundnessOnGames : public testing::TestWithParam<GameCase> {};
+
+TEST_P(LogicSoundnessOnGames, EveryStepHoldsInTheSolution) {
+  const GameCase c = GetParam();
+  for (int number = 1; number <= c.count; ++number) {
+    SCOPED_TRACE(number);
+    SilentHost host;
+    const auto game = GenerateGame(c.gameType, c.level, number, host);
+    ASSERT_TRUE(game.has_value());
+    ExpectSound(game->puzzle);
+  }
+}
+
+std::vector<GameCase> GameCases() {
+  std::vector<GameCase> cases;
+  for (int level = 0; level < kLevelCount; ++level) {
+    cases.push_back({kClassic, level, 20});
+    // Super "Devious" games 1..16 need fish, chains and forcing chains on the large grid.
+    cases.push_back({kSuper, level, level == kLevelCount - 1 ? 16 : 2});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LogicSoundnessOnGames, testing::ValuesIn(GameCases()),
+                         [](const auto& param) {
+                           return test::CaseName(
+                               std::string(param.param.gameType == kSuper ? "Super" : "Classic") +
+                               " " + LevelName(param.param.level));
+                         });
+
+}  // namespace
+}  // namespace cw

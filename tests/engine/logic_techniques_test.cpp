@@ -1,0 +1,218 @@
+// Small boards on which one technique must be the first that applies, with the exact step it
+// finds. A board starts from the givens with every candidate their peers leave; a map then
+// says where one digit stays ('x') or goes ('.'), and single cells may be narrowed to a few
+// digits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "engine/logic/logic_solver.h"
+#include "engine/logic/step_text.h"
+
+namespace cw {
+namespace {
+
+using logic::Technique;
+
+struct TechniqueCase {
+  const char* name;
+  int n;
+  std::string givens;  // the grid's string form; empty for an empty grid
+  int digit;           // the digit the map is about; 0 for no map
+  std::string map;     // row by row: 'x' keeps the digit, '.' removes it
+  std::string cells;   // "r1c1:12 r4c4:7": cells narrowed to these digits (the grid's symbols)
+  Technique technique;
+  std::string result;  // placements and eliminations as explain writes them
+};
+
+std::string Result(const logic::Step& step) {
+  std::ostringstream text;
+  const auto write = [&](const std::vector<logic::CellDigit>& list, char sign) {
+    for (const logic::CellDigit& c : list)
+      text << (text.tellp() > 0 ? " " : "") << logic::CellText(c.cell, step.gridSize) << sign
+           << c.digit;
+  };
+  write(step.placements, '=');
+  write(step.eliminations, '-');
+  return text.str();
+}
+
+class TechniqueFixture : public testing::TestWithParam<TechniqueCase> {};
+
+TEST_P(TechniqueFixture, IsTheFirstStepFound) {
+  const TechniqueCase& c = GetParam();
+  Grid grid(c.n);
+  std::string error;
+  if (!c.givens.empty()) {
+    ASSERT_TRUE(GridFromString(c.givens, c.n == 16 ? kSuper : kClassic, grid, error)) << error;
+  }
+  CandidateSet marks = logic::CandidatesOf(grid);
+  ASSERT_EQ(c.map.size(), c.digit == 0 ? 0u : static_cast<size_t>(c.n * c.n));
+  for (size_t t = 0; t < c.map.size(); ++t) {
+    const auto cell = static_cast<int>(t);
+    if (c.map[t] == '.') marks.SetMask(cell, marks.Mask(cell) & ~(1u << (c.digit - 1)) & 0xFFFF);
+  }
+  std::istringstream cells(c.cells);
+  for (std::string cell; cells >> cell;) {
+    int row = 0, column = 0;
+    char digits[17] = {};
+    ASSERT_EQ(std::sscanf(cell.c_str(), "r%dc%d:%16s", &row, &column, digits), 3) << cell;
+    unsigned mask = 0;
+    for (const char* d = digits; *d != 0; ++d) {
+      Grid one(c.n);
+      ASSERT_TRUE(
+          GridFromString(std::string(1, *d) + std::string(static_cast<size_t>(c.n * c.n - 1), '.'),
+                         c.n == 16 ? kSuper : kClassic, one, error))
+          << *d;
+      mask |= 1u << (one.At(0) - 1);
+    }
+    marks.SetMask((row - 1) * c.n + column - 1, static_cast<uint16_t>(mask & 0xFFFF));
+  }
+  const auto step = logic::FindNextStep(grid, marks);
+  ASSERT_TRUE(step.has_value());
+  SCOPED_TRACE(logic::DescribeStep(*step));
+  EXPECT_EQ(logic::TechniqueName(step->technique), std::string(logic::TechniqueName(c.technique)));
+  EXPECT_EQ(Result(*step), c.result);
+  // The sentence names the technique and every cell the step changes.
+  const std::string sentence = logic::DescribeStep(*step);
+  EXPECT_EQ(sentence.rfind(std::string(logic::TechniqueName(c.technique)) + ": ", 0), 0u);
+  for (const auto* list : {&step->placements, &step->eliminations}) {
+    for (const logic::CellDigit& cd : *list) {
+      const int n = c.n, row = cd.cell / n + 1, col = cd.cell % n + 1;
+      EXPECT_TRUE(sentence.find(logic::CellText(cd.cell, n)) != std::string::npos ||
+                  sentence.find("row " + std::to_string(row) + ", column " + std::to_string(col)) !=
+                      std::string::npos)
+          << sentence;
+    }
+  }
+}
+
+TEST(StepSentence, NamesTheDigitTheCellAndTheUnit) {
+  CandidateSet marks = logic::CandidatesOf(Grid(9));
+  for (int t = 0; t < 27; ++t)
+    if (t / 9 < 3 && t % 9 >= 3 && t % 9 < 6 && t != 22)
+      marks.SetMask(t, marks.Mask(t) & 0xFFBFu);  // no 7
+  const auto step = logic::FindNextStep(Grid(9), marks);
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(logic::DescribeStep(*step),
+            "Hidden Single: 7 can only go in row 3, column 5 of box 2.");
+}
+
+TEST(StepSentence, WritesSuperDigitsAsTheirSymbols) {
+  CandidateSet marks = logic::CandidatesOf(Grid(16));
+  marks.SetMask(0, 1u << 10);
+  const auto step = logic::FindNextStep(Grid(16), marks);
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(logic::DescribeStep(*step),
+            "Naked Single: A is the only candidate left in row 1, column 1.");
+}
+
+// "rRcC-D" for every cell of the columns outside the rows: what a fish in those rows removes.
+std::string CoverLoses(int n, std::vector<int> rows, std::vector<int> columns, int digit) {
+  std::string text;
+  for (int r = 1; r <= n; ++r) {
+    if (std::find(rows.begin(), rows.end(), r) != rows.end()) continue;
+    for (const int col : columns)
+      text += (text.empty() ? "r" : " r") + std::to_string(r) + 'c' + std::to_string(col) + '-' +
+              std::to_string(digit);
+  }
+  return text;
+}
+
+// A map of the rows given, each 'x' or '.' for every column, then rows full of 'x'.
+std::string Map(std::vector<std::string> rows, int n) {
+  std::string map;
+  for (const auto& row : rows) map += row;
+  while (map.size() < static_cast<size_t>(n * n)) map += std::string(static_cast<size_t>(n), 'x');
+  return map;
+}
+
+const TechniqueCase kCases[] = {
+    {"Full house", 9, "12345678." + std::string(72, '.'), 0, "", "", Technique::kFullHouse,
+     "r1c9=9"},
+    {"Hidden single in a box", 9, "", 5, Map({"xxx...xxx", "xxx...xxx", "xxx.x.xxx"}, 9), "",
+     Technique::kHiddenSingle, "r3c5=5"},
+    {"Naked single", 9, "", 0, "", "r4c4:7", Technique::kNakedSingle, "r4c4=7"},
+    {"Pointing", 9, "", 1, Map({"...xxxxxx", "xxxxxxxxx", "...xxxxxx"}, 9), "",
+     Technique::kPointing, "r2c4-1 r2c5-1 r2c6-1 r2c7-1 r2c8-1 r2c9-1"},
+    {"Claiming", 9, "", 1, Map({"xxx......"}, 9), "", Technique::kClaiming,
+     "r2c1-1 r2c2-1 r2c3-1 r3c1-1 r3c2-1 r3c3-1"},
+    {"Naked pair", 9, "", 0, "", "r1c1:12 r1c5:12", Technique::kNakedPair,
+     "r1c2-1 r1c2-2 r1c3-1 r1c3-2 r1c4-1 r1c4-2 r1c6-1 r1c6-2 r1c7-1 r1c7-2 r1c8-1 r1c8-2 "
+     "r1c9-1 r1c9-2"},
+    {"Hidden pair", 9, "", 0, "",
+     "r1c2:3456789 r1c3:3456789 r1c4:3456789 r1c5:3456789 r1c6:3456789 r1c7:3456789 "
+     "r1c8:3456789",
+     Technique::kHiddenPair,
+     "r1c1-3 r1c1-4 r1c1-5 r1c1-6 r1c1-7 r1c1-8 r1c1-9 r1c9-3 r1c9-4 r1c9-5 r1c9-6 r1c9-7 "
+     "r1c9-8 r1c9-9"},
+    {"Naked triple", 9, "", 0, "", "r1c1:12 r1c5:23 r1c9:13", Technique::kNakedTriple,
+     "r1c2-1 r1c2-2 r1c2-3 r1c3-1 r1c3-2 r1c3-3 r1c4-1 r1c4-2 r1c4-3 r1c6-1 r1c6-2 r1c6-3 "
+     "r1c7-1 r1c7-2 r1c7-3 r1c8-1 r1c8-2 r1c8-3"},
+    {"X-Wing", 9, "", 1, Map({".x....x..", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", ".x....x.."}, 9),
+     "", Technique::kXWing, CoverLoses(9, {1, 5}, {2, 7}, 1)},
+    {"Swordfish", 9, "", 1,
+     Map({"x..x.....", "xxxxxxxxx", "xxxxxxxxx", "...x..x..", "xxxxxxxxx", "xxxxxxxxx",
+          "x.....x.."},
+         9),
+     "", Technique::kSwordfish, CoverLoses(9, {1, 4, 7}, {1, 4, 7}, 1)},
+    {"Skyscraper", 9, "", 1,
+     Map({"x...x....", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "x....x..."}, 9), "",
+     Technique::kSkyscraper, "r2c6-1 r3c6-1 r4c5-1 r6c5-1"},
+    {"2-String Kite", 9, "", 1,
+     Map({".x....x..", "xxxxxxxxx", ".xxxxxxxx", ".xxxxxxxx", ".xxxxxxxx", "xxxxxxxxx", ".xxxxxxxx",
+          ".xxxxxxxx", ".xxxxxxxx"},
+         9),
+     "", Technique::kTwoStringKite, "r6c7-1"},
+    {"Finned X-Wing", 9, "", 1,
+     Map({".x....x..", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", ".x....xx."}, 9), "",
+     Technique::kFinnedXWing, "r4c7-1 r6c7-1"},
+    {"XY-Wing", 9, "", 0, "", "r1c1:12 r1c5:13 r5c1:23", Technique::kXYWing, "r5c5-3"},
+    {"XYZ-Wing", 9, "", 0, "", "r1c1:123 r1c5:13 r2c2:23", Technique::kXYZWing, "r1c2-3 r1c3-3"},
+    {"W-Wing", 9, "", 2, Map({"xxxxxxxxx", "xxxxxxxxx", ".x......x"}, 9), "r1c1:12 r5c9:12",
+     Technique::kWWing, "r1c9-1 r5c1-1"},
+    {"Super pointing", 16, "", 16,
+     Map({"....xxxxxxxxxxxx", std::string(16, 'x'), "....xxxxxxxxxxxx", "....xxxxxxxxxxxx"}, 16),
+     "", Technique::kPointing,
+     "r2c5-16 r2c6-16 r2c7-16 r2c8-16 r2c9-16 r2c10-16 r2c11-16 r2c12-16 r2c13-16 r2c14-16 "
+     "r2c15-16 r2c16-16"},
+    {"Super XY-Wing", 16, "", 0, "", "r1c1:AB r1c9:AF r9c1:BF", Technique::kXYWing, "r9c9-16"},
+    {"Super X-Wing", 16, "", 3,
+     Map({"x.......x.......", std::string(16, 'x'), std::string(16, 'x'), std::string(16, 'x'),
+          std::string(16, 'x'), "x.......x......."},
+         16),
+     "", Technique::kXWing, CoverLoses(16, {1, 6}, {1, 9}, 3)},
+    {"Super Jellyfish", 16, "", 1,
+     Map({"x...x...........", std::string(16, 'x'), std::string(16, 'x'), std::string(16, 'x'),
+          "....x...x.......", std::string(16, 'x'), std::string(16, 'x'), std::string(16, 'x'),
+          "........x...x...", std::string(16, 'x'), std::string(16, 'x'), std::string(16, 'x'),
+          "x...........x..."},
+         16),
+     "", Technique::kJellyfish, CoverLoses(16, {1, 5, 9, 13}, {1, 5, 9, 13}, 1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boards, TechniqueFixture, testing::ValuesIn(kCases),
+                         [](const auto& param) { return test::CaseName(param.param.name); });
+
+// An empty Super grid sends the search through every technique without finding a step; a stop
+// asked for part of the way ends it, and a logical solution says it was stopped.
+TEST(LogicStop, EndsTheSearchWhenAsked) {
+  const Grid empty(16);
+  int polls = 0;
+  const std::function<bool()> stop = [&] { return ++polls > 20; };
+  EXPECT_FALSE(logic::FindNextStep(empty, logic::CandidatesOf(empty), stop).has_value());
+  EXPECT_GT(polls, 20);
+  polls = 0;
+  const logic::LogicalSolution solution = logic::SolveLogically(empty, stop);
+  EXPECT_TRUE(solution.stopped);
+  EXPECT_FALSE(solution.solved);
+}
+
+}  // namespace
+}  // namespace cw

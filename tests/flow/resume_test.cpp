@@ -1,0 +1,144 @@
+// The unfinished game kept between runs, in the real window: what comes back after a restart,
+// when nothing is kept, and a kept file that cannot be read.
+#include <QFile>
+
+#include "file_faults.h"
+#include "flow/command_table.h"
+#include "flow/resume_keeper.h"
+#include "play/game.h"
+#include "window_fixture.h"
+
+namespace cw {
+namespace {
+
+class ResumeTest : public ClockedWindowTest {
+ protected:
+  // The program started with the option as stored.
+  void StartWithResume(bool on) {
+    Store().setValue("Settings/ResumeGame", on ? "True" : "False");
+    Start();
+  }
+  // Closing the window after the exit question, then starting the program again after gap
+  // seconds.
+  void Restart(int gap = 0) {
+    answers.push_back(kIdYes);
+    window->close();
+    Wait(gap);
+    Start();
+  }
+  void Wait(int seconds) { clock = clock.addSecs(seconds); }
+
+  bool Kept() const { return QFile::exists(ResumeKeeper::Path()); }
+};
+
+struct KeptCase {
+  const char* name;
+  int gameType;
+  Command choice;  // coaching or auto pencil, turned on before closing
+  const char* item;
+};
+
+class KeptGameTest : public ResumeTest, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptGameTest, ComesBackWithItsClockMarksLevelAndChoices) {
+  StartWithResume(true);
+  PlayAGame(GetParam().gameType, 3, 77);
+  answers.push_back(kIdYes);  // it becomes a practice game
+  window->Commands().Run(GetParam().choice);
+  Wait(125);
+  const GameModel played = window->Model();
+
+  Restart(600);  // time between two runs is not played
+  EXPECT_EQ(asked.size(), 2u) << "the exit and practice questions only";
+  GameModel expected = played;
+  expected.startTime = ui::DaysFromDateTime(clock) - 125 / 86400.0;
+  EXPECT_EQ(window->Model(), expected);
+  EXPECT_EQ(window->Form().picPuzzle->Geometry().n, played.Size());
+  EXPECT_TRUE(Item(GetParam().item)->isChecked());
+  EXPECT_EQ(window->Form().lblGameNumber.Caption(), "Game: 77/Hard");
+  EXPECT_TRUE(TitleBecomes("Cellwright - Time: 2:05   PRACTICE GAME"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, KeptGameTest,
+                         ::testing::Values(KeptCase{"ClassicWithCoaching", kClassic,
+                                                    Command::kCoaching, "mnuCoaching"},
+                                           KeptCase{"SuperWithAutoPencil", kSuper,
+                                                    Command::kAutoPencil, "mnuAutoPencil"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ResumeTest, APuzzleBeingEnteredComesBackToBeEntered) {
+  StartWithResume(true);
+  GameModel entry = EmptyModel(kClassic);
+  entry.board.At(40) = 5;
+  entry.solveMode = true;
+  window->Course().InstallModel(entry);
+  Restart();
+  EXPECT_TRUE(window->Model().solveMode);
+  EXPECT_EQ(window->Model().board, entry.board);
+  EXPECT_EQ(window->Form().lblGameNumber.Caption(), "Solve Mode");
+}
+
+struct NothingKeptCase {
+  const char* name;
+  bool option;
+  std::function<void(MainWindow&, std::deque<int>&)> end;  // how the run ends its game
+};
+
+class NothingKeptTest : public ResumeTest, public ::testing::WithParamInterface<NothingKeptCase> {};
+
+// An old kept game goes too: it would come back in place of what the player left.
+TEST_P(NothingKeptTest, AndAnOldKeptGameIsRemoved) {
+  StartWithResume(true);
+  PlayAGame(kClassic, 0, 5);
+  Restart();
+  ASSERT_TRUE(Kept());
+  StartWithResume(GetParam().option);
+  ASSERT_EQ(window->Model().gameInProgress, GetParam().option);
+  GetParam().end(*window, answers);
+  Restart();
+  EXPECT_FALSE(Kept());
+  EXPECT_FALSE(window->Model().gameInProgress);
+  EXPECT_FALSE(window->Model().solveMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NothingKeptTest,
+    ::testing::Values(NothingKeptCase{"OptionOff", false,
+                                      [](MainWindow& w, auto&) {
+                                        QSignalSpy ended(&w.Course(), &GameCourse::NewGameEnded);
+                                        w.Course().NewGame(9);
+                                        ASSERT_TRUE(ended.wait(120'000));
+                                      }},
+                      NothingKeptCase{"FinishedGame", true,
+                                      [](MainWindow& w, auto& answers) {
+                                        answers.push_back(kIdYes);
+                                        w.Commands().Run(Command::kShowSolution);
+                                      }},
+                      NothingKeptCase{"EmptyBoardBeingEntered", true,
+                                      [](MainWindow& w, auto&) {
+                                        GameModel entry = EmptyModel(kClassic);
+                                        entry.solveMode = true;
+                                        w.Course().InstallModel(entry);
+                                      }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ResumeTest, AnUnreadableKeptGameIsSetAsideAndToldOnce) {
+  QFile file(ResumeKeeper::Path());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Sudoku|2.1.0\r\n5|1|x\r\n");
+  file.close();
+
+  StartWithResume(true);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].text.contains("could not be resumed")) << asked[0].text.toStdString();
+  EXPECT_TRUE(asked[0].text.contains("unfinished.sud.unreadable")) << asked[0].text.toStdString();
+  EXPECT_FALSE(Kept());
+  EXPECT_EQ(Contents(ResumeKeeper::Path() + ".unreadable"), "Sudoku|2.1.0\r\n5|1|x\r\n");
+  EXPECT_FALSE(window->Model().gameInProgress);
+
+  Start();
+  EXPECT_EQ(asked.size(), 1u) << "told once";
+}
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,49 @@
+#include "tools/explain_command.h"
+
+#include "tools/logical_answer.h"
+#include "tools/puzzle_file_command.h"
+
+namespace cw {
+namespace {
+
+// "r3c5=7 r3c6=2", each candidate with its sign.
+std::string Candidates(const std::vector<logic::CellDigit>& list, char sign, int gameType) {
+  const int n = GridSizeOf(gameType);
+  std::string text;
+  for (const logic::CellDigit& c : list) {
+    if (!text.empty()) text += ' ';
+    text += 'r';
+    text += std::to_string(c.cell / n + 1);
+    text += 'c';
+    text += std::to_string(c.cell % n + 1);
+    text += sign;
+    text += ValueText(c.digit, gameType);
+  }
+  return text;
+}
+
+ItemOutput Explain(const PuzzleLine& line) {
+  std::string error;
+  const auto found = SolveUniquePuzzle(line.puzzle, error);
+  if (!found) return {"", LineMessage(line.source, line.lineNumber, error), true};
+  std::string text = line.index > 0 ? "\n" : "";
+  for (const logic::Step& step : found->steps) {
+    text += logic::TechniqueName(step.technique);
+    text += '\t';
+    text += Candidates(step.placements, '=', line.gameType);
+    text += '\t';
+    text += Candidates(step.eliminations, '-', line.gameType);
+    text += '\n';
+  }
+  text += found->solved ? "solved\n" : "stuck\n";
+  return {text, "", false};
+}
+
+}  // namespace
+
+int RunExplain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err, bool progress) {
+  return RunPuzzleFileCommand("explain", args, Explain, in, out, err, progress);
+}
+
+}  // namespace cw

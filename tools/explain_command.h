@@ -1,0 +1,17 @@
+// The explain command: the logical steps of each puzzle line.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace cw {
+
+// Prints, for every puzzle line of FILE (args: [--jobs J] [FILE]), one line a step
+// "TECHNIQUE<TAB>PLACEMENTS<TAB>ELIMINATIONS" (rRcC=S and rRcC-S, space-separated), then
+// "solved" or "stuck", with a blank line between puzzles. Returns the exit code; throws
+// UsageError.
+int RunExplain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err, bool progress);
+
+}  // namespace cw

@@ -1,0 +1,83 @@
+#include "tools/puzzle_file_command.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "tools/cli.h"
+#include "tools/command_line.h"
+#include "tools/puzzle_line.h"
+#include "tools/usage_error.h"
+
+namespace cw {
+namespace {
+
+std::string_view Trimmed(std::string_view line) {
+  const auto first = line.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = line.find_last_not_of(" \t\r");
+  return line.substr(first, last - first + 1);
+}
+
+int AnswerStream(std::istream& in, const std::string& source, int jobs, bool showProgress,
+                 const PuzzleAnswer& answer, std::ostream& out, std::ostream& err) {
+  int lineNumber = 0, index = 0;
+  std::string line;
+  const std::function<std::optional<Item>()> next = [&]() -> std::optional<Item> {
+    while (std::getline(in, line)) {
+      ++lineNumber;
+      std::string_view text = line;
+      if (lineNumber == 1) text = WithoutByteOrderMark(text);
+      text = Trimmed(text);
+      if (text.empty() || text.front() == '#') continue;
+      PuzzleLine puzzle;
+      puzzle.source = source;
+      puzzle.lineNumber = lineNumber;
+      std::string error;
+      if (!ReadPuzzleLine(text, puzzle.puzzle, puzzle.gameType, error)) {
+        return [message = LineMessage(source, lineNumber, error)] {
+          return ItemOutput{"", message, true};
+        };
+      }
+      puzzle.index = index++;
+      return [puzzle, &answer] { return answer(puzzle); };
+    }
+    return std::nullopt;
+  };
+  ProgressLine progress(err, showProgress, "puzzles", 0);
+  const RunOutcome outcome = RunInOrder(jobs, next, out, err, progress);
+  if (outcome.writeFailed) {
+    err << "cellwright-cli: cannot write the output\n";
+    return kExitFailure;
+  }
+  if (in.bad()) {
+    err << "cellwright-cli: cannot read " << source << '\n';
+    return kExitFailure;
+  }
+  return outcome.failed ? kExitFailure : kExitOk;
+}
+
+}  // namespace
+
+std::string LineMessage(const std::string& source, int lineNumber, const std::string& what) {
+  return "cellwright-cli: " + source + ", line " + std::to_string(lineNumber) + ": " + what + "\n";
+}
+
+int RunPuzzleFileCommand(const std::string& command, const std::vector<std::string>& args,
+                         const PuzzleAnswer& answer, std::istream& in, std::ostream& out,
+                         std::ostream& err, bool progress) {
+  const CommandLine line = ReadCommandLine(args, {"--jobs"}, command);
+  if (line.operands.size() > 1) throw UsageError(command + " takes at most one file");
+  const int jobs = JobsOption(line);
+  const std::string file = line.operands.empty() ? "-" : line.operands[0];
+  if (file == "-") return AnswerStream(in, "standard input", jobs, progress, answer, out, err);
+  std::ifstream stream(file);
+  if (!stream) {
+    err << "cellwright-cli: cannot open '" << file << "'\n";
+    return kExitFailure;
+  }
+  return AnswerStream(stream, file, jobs, progress, answer, out, err);
+}
+
+}  // namespace cw

@@ -1,0 +1,39 @@
+// What the commands that answer puzzle lines (rate, explain) share: reading the command line
+// ("[--jobs J] [FILE]"), the puzzle lines of the file or standard input, and running the answers
+// in order on several threads.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/grid.h"
+#include "tools/ordered_runner.h"
+
+namespace cw {
+
+// A well-formed puzzle line: its grid, its type, where it is and how many well-formed lines came
+// before it.
+struct PuzzleLine {
+  Grid puzzle;
+  int gameType = kClassic;
+  std::string source;  // the file name, or "standard input"
+  int lineNumber = 0;
+  int index = 0;
+};
+
+using PuzzleAnswer = std::function<ItemOutput(const PuzzleLine&)>;
+
+// "cellwright-cli: <source>, line <n>: <what>\n".
+std::string LineMessage(const std::string& source, int lineNumber, const std::string& what);
+
+// Runs `command` with its arguments: answers each puzzle line of FILE (standard input when there
+// is none or it is -) with answer, in input order. Empty lines and lines starting with '#' are
+// skipped; a malformed line is reported on err and the rest still answered. Returns the exit
+// code; throws UsageError for a wrong command line.
+int RunPuzzleFileCommand(const std::string& command, const std::vector<std::string>& args,
+                         const PuzzleAnswer& answer, std::istream& in, std::ostream& out,
+                         std::ostream& err, bool progress);
+
+}  // namespace cw
