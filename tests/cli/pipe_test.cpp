@@ -1,8 +1,10 @@
 // cellwright-cli in a pipeline: the real program with pipes at both ends, a slow reader, and
 // a reader that leaves early.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,21 +34,29 @@ const std::vector<std::string>& Puzzles() {
   return puzzles;
 }
 
+// A file that goes when the test program ends.
+struct TemporaryFile {
+  std::string path;
+  ~TemporaryFile() { std::remove(path.c_str()); }
+};
+
 // The puzzles with comments, several-solution grids and bad lines among them, so that
 // messages on standard error are part of the run too.
 const std::string& PuzzleFile() {
-  static const std::string path = [] {
+  static const TemporaryFile file = [] {
     std::string text = "# made by generate\n";
     int k = 0;
     for (const std::string& puzzle : Puzzles()) {
       text += puzzle + "\n";
       if (++k % 50 == 0) text += puzzle.substr(0, 30) + std::string(51, '.') + "\nnot a puzzle\n";
     }
-    const std::string file = testing::TempDir() + "cellwright_pipe_puzzles.txt";
-    std::ofstream(file) << text;
-    return file;
+    // ctest runs the cases as processes at once: each writes a file of its own.
+    const std::string name =
+        testing::TempDir() + "cellwright_pipe_puzzles_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(name) << text;
+    return TemporaryFile{name};  // made in place: no copy removes the file early
   }();
-  return path;
+  return file.path;
 }
 
 std::string Contents(const std::string& path) {
