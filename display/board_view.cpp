@@ -104,6 +104,11 @@ void BoardView::Touch(const QRect& pixels) {
   update(pending_);
 }
 
+void BoardView::SetHintMarks(HintMarks marks) {
+  hint_ = std::move(marks);
+  update();
+}
+
 void BoardView::SetPauseCover(bool on) {
   if (pauseCover_ == on) return;
   pauseCover_ = on;
@@ -201,6 +206,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     painter.fillRect(BoxLine(i, Qt::Vertical), lines);
     painter.fillRect(BoxLine(i, Qt::Horizontal), lines);
   }
+  PaintHintMarks(painter, *this, hint_);
 }
 
 QRect BoardView::BoxLine(int i, Qt::Orientation orientation) const {

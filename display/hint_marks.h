@@ -1,0 +1,27 @@
+// What a hint shows on the board, as plain data, and its drawing over the board's cells: the
+// cells that prove the step outlined, the digits it places in green, the candidates it removes
+// in red and struck through. Drawn on the screen only, never into a print or an image.
+#pragma once
+
+#include <vector>
+
+#include "engine/logic/step.h"
+
+class QPainter;
+
+namespace cw {
+
+class BoardView;
+
+struct HintMarks {
+  std::vector<int> outlined;
+  std::vector<logic::CellDigit> placed;
+  std::vector<logic::CellDigit> removed;
+  bool Empty() const { return outlined.empty() && placed.empty() && removed.empty(); }
+};
+
+// Draws marks over board with painter, which paints board, unless it paints into a picture (a
+// grab for print or image).
+void PaintHintMarks(QPainter& painter, const BoardView& board, const HintMarks& marks);
+
+}  // namespace cw
