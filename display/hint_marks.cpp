@@ -1,6 +1,5 @@
 #include "display/hint_marks.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 
 #include "display/board_view.h"
@@ -13,14 +12,6 @@ const QColor kPlacedColour(0, 150, 40);
 const QColor kPlacedBackground(225, 245, 225);
 const QColor kRemovedColour(220, 0, 0);
 constexpr int kFrameWidth = 2;
-
-// Qt paints a widget for the screen into the window's backing store (an image), and into a
-// pixmap, picture or printer for everything else.
-bool PaintsScreen(const QPainter& painter) {
-  const QPaintDevice* device = painter.paintEngine()->paintDevice();
-  const int type = device->devType();
-  return type != QInternal::Pixmap && type != QInternal::Picture && type != QInternal::Printer;
-}
 
 void Frame(QPainter& painter, const QRect& cell, const QColor& colour) {
   const int inset = kFrameWidth / 2 + 1;
@@ -36,7 +27,7 @@ QString Symbol(const BoardView& board, int digit) {
 }  // namespace
 
 void PaintHintMarks(QPainter& painter, const BoardView& board, const HintMarks& marks) {
-  if (marks.Empty() || !PaintsScreen(painter)) return;
+  if (marks.Empty()) return;
   painter.save();
   for (const int t : marks.outlined) Frame(painter, board.CellRect(t), kProofColour);
   painter.setFont(board.DigitFont());

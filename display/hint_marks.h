@@ -1,6 +1,7 @@
 // What a hint shows on the board, as plain data, and its drawing over the board's cells: the
 // cells that prove the step outlined, the digits it places in green, the candidates it removes
-// in red and struck through. Drawn on the screen only, never into a print or an image.
+// in red and struck through. They are for the player at the screen: the print panel's picture
+// leaves them out (panel_picture.h).
 #pragma once
 
 #include <vector>
@@ -20,8 +21,7 @@ struct HintMarks {
   bool Empty() const { return outlined.empty() && placed.empty() && removed.empty(); }
 };
 
-// Draws marks over board with painter, which paints board, unless it paints into a picture (a
-// grab for print or image).
+// Draws marks over board with painter, which paints board.
 void PaintHintMarks(QPainter& painter, const BoardView& board, const HintMarks& marks);
 
 }  // namespace cw

@@ -2,11 +2,23 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "display/board_view.h"
 
 namespace cw {
 
 QImage PanelPixels(QWidget& panel) {
-  return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // A hint on the board is for the player at the screen, never for paper or a file.
+  std::vector<std::pair<BoardView*, HintMarks>> hints;
+  for (BoardView* board : panel.findChildren<BoardView*>()) {
+    hints.emplace_back(board, board->Hint());
+    board->SetHintMarks({});
+  }
+  QImage pixels = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (auto& [board, marks] : hints) board->SetHintMarks(std::move(marks));
+  return pixels;
 }
 
 QRectF CentredRect(QSizeF source, QSizeF target) {

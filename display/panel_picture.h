@@ -11,7 +11,7 @@ class QWidget;
 
 namespace cw {
 
-// The panel's pixels, rendered by Qt from the widget and its children.
+// The panel's pixels, rendered by Qt from the widget and its children, without a hint's marks.
 QImage PanelPixels(QWidget& panel);
 
 // Where a picture of size source lands in an area of size target: at natural size, centred.

@@ -3,6 +3,7 @@
 // first, and the hint taken away by Escape or a click.
 #include <QKeyEvent>
 
+#include "display/panel_picture.h"
 #include "flow/hint_command.h"
 #include "play/digit_input.h"
 #include "window_fixture.h"
@@ -46,7 +47,12 @@ class HintPlayTest : public HintWindowTest, public ::testing::WithParamInterface
 TEST_P(HintPlayTest, ShownThenPlayedAsAMoveThatUndoTakesBack) {
   StartGame42(GetParam());
   const Grid before = Model().board;
+  QWidget& panel = *window->Form().picPrint.get();
+  const QImage printed = PanelPixels(panel);
+  const QImage shown = Board().grab().toImage();
   const Hint& hint = AskHint();
+  EXPECT_NE(Board().grab().toImage(), shown) << "the board shows the hint";
+  EXPECT_EQ(PanelPixels(panel), printed) << "print and image never do";
   EXPECT_EQ(Questions().size(), 1u);
   EXPECT_TRUE(Questions()[0].startsWith("Using a hint will turn this into a practice game"));
   EXPECT_FALSE(Model().bestTimeAllowed);
