@@ -33,6 +33,7 @@ const char* MoveWords(const Hint& hint) {
 
 HintMarks MarksOf(const Hint& hint) {
   HintMarks marks;
+  marks.units = hint.units;
   marks.outlined = hint.outlined;
   marks.placed = hint.placed;
   marks.removed = hint.removed;

@@ -69,6 +69,7 @@ Hint StepHint(std::vector<logic::Step> steps) {
   for (const logic::Step& step : steps) {
     if (!hint.text.empty()) hint.text += '\n';
     hint.text += logic::DescribeStep(step);
+    hint.units.insert(hint.units.end(), step.units.begin(), step.units.end());
     hint.outlined.insert(hint.outlined.end(), step.cells.begin(), step.cells.end());
     hint.removed.insert(hint.removed.end(), step.eliminations.begin(), step.eliminations.end());
   }

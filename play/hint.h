@@ -25,6 +25,7 @@ struct Hint {
   int cell = -1;                          // the cell of a wrong digit, a missing mark or no step
   std::vector<logic::Step> steps;         // kStep: one step, or those up to the next digit
   std::string text;                       // what the hint says
+  std::vector<int> units;                 // the units its steps lie in (see engine/logic/step.h)
   std::vector<int> outlined;              // the cells that prove it
   std::vector<logic::CellDigit> placed;   // digits it places
   std::vector<logic::CellDigit> removed;  // candidates it removes

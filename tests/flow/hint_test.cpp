@@ -131,5 +131,16 @@ TEST_F(HintWindowTest, PuzzleRatingSaysHowHardTheGameIs) {
   EXPECT_TRUE(Model().bestTimeAllowed);
 }
 
+TEST_F(HintWindowTest, TheHKeyShowsThenPlaysTheHint) {
+  StartGame42();
+  window->activateWindow();
+  answers = {kIdYes};
+  QTest::keyClick(window.get(), Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 5000));
+  const Grid before = Model().board;
+  QTest::keyClick(window.get(), Qt::Key_H);
+  EXPECT_NE(Model().board, before);
+}
+
 }  // namespace
 }  // namespace cw
