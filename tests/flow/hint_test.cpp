@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "display/panel_picture.h"
+#include "engine/solution_counter.h"
 #include "flow/hint_command.h"
 #include "play/digit_input.h"
 #include "window_fixture.h"
@@ -129,6 +130,25 @@ TEST_F(HintWindowTest, PuzzleRatingSaysHowHardTheGameIs) {
   EXPECT_TRUE(Questions()[0].startsWith("Rating: ")) << Questions()[0].toStdString();
   EXPECT_TRUE(Questions()[0].contains("singles only"));
   EXPECT_TRUE(Model().bestTimeAllowed);
+}
+
+// An empty Super board is the slowest search there is: its result comes back later, by a queued
+// call, and Escape stops it.
+TEST_F(HintWindowTest, TheSearchRunsBehindTheWindowAndEscapeStopsIt) {
+  Start();
+  GameModel model = EmptyModel(kSuper);
+  model.solution = CountSolutions(Grid(16), 1).solutions.at(0);
+  model.gameInProgress = true;
+  window->Course().InstallModel(model);
+
+  answers = {kIdYes};
+  Item("hintItem")->trigger();
+  EXPECT_EQ(Hints().Shown(), nullptr) << "the window's thread does not wait for the search";
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 1500));
+
+  const Hint& hint = AskHint();
+  EXPECT_EQ(hint.kind, Hint::Kind::kNoStep);
 }
 
 TEST_F(HintWindowTest, TheHKeyShowsThenPlaysTheHint) {
