@@ -118,6 +118,11 @@ void BoardView::Touch(const QRect& pixels) {
   update(pending_);
 }
 
+void BoardView::SetHintMarks(HintMarks marks) {
+  hint_ = std::move(marks);
+  update();
+}
+
 void BoardView::SetPauseCover(bool on) {
   if (pauseCover_ == on) return;
   pauseCover_ = on;
@@ -236,6 +241,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
                        QString::fromStdString(ValueText(d, geometry_.gameType)));
     }
   }
+  // A hint is for the player at the screen, never for paper or a file.
+  if (!paper_) PaintHintMarks(painter, *this, hint_);
 }
 
 // Each line is one rectangle of whole device pixels, the whole length of the board: at any

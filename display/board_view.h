@@ -17,6 +17,7 @@
 #include "display/board_geometry.h"
 #include "display/display_settings.h"
 #include "display/follow_mouse.h"
+#include "display/hint_marks.h"
 #include "play/game_model.h"
 
 namespace cw {
@@ -40,6 +41,9 @@ class BoardView : public QWidget {
   // While a puzzle is being made the board shows blank cells, and "?" where a cell is tested.
   void ShowWork(bool on);
   void SetQuestion(int t, bool on);
+  // What a hint shows over the board; empty marks show none.
+  void SetHintMarks(HintMarks marks);
+  const HintMarks& Hint() const { return hint_; }
   // The cover that hides the board while the game is paused.
   void SetPauseCover(bool on);
   bool PauseCover() const { return pauseCover_; }
@@ -126,6 +130,7 @@ class BoardView : public QWidget {
   std::function<int()> selectedDigit_;
   int cursor_ = -1;
   bool paper_ = false;
+  HintMarks hint_;
 };
 
 }  // namespace cw

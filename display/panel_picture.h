@@ -13,7 +13,7 @@ class QWidget;
 
 namespace cw {
 
-// The panel's pixels, rendered by Qt from the widget and its children.
+// The panel's pixels, rendered by Qt from the widget and its children, without a hint's marks.
 QImage PanelPixels(QWidget& panel);
 // Paints the panel and its children through painter, whose transform places and scales it:
 // on a printer every line and digit stays a drawing, not a bitmap.

@@ -5,6 +5,7 @@
 #include "display/client_area.h"
 #include "flow/command_table.h"
 #include "flow/cursor_move.h"
+#include "flow/practice_question.h"
 #include "flow/puzzle_maker.h"
 #include "play/digit_input.h"
 #include "ui/message_box.h"
@@ -137,11 +138,8 @@ void BoardInput::Place(int t, Qt::MouseButton button, int digit) {
 }
 
 bool BoardInput::AskPracticeGame(const char* firstLine) {
-  if (!game_.Model().bestTimeAllowed) return true;
-  const QString prompt = QString::fromUtf8(firstLine) +
-                         "\r\nand you will not be able to record a best time.\r\n"
-                         "Are you sure you want to turn it on?";
-  return ui::CentredMsgBox(prompt, kMbYesNoQuestion, &owner_) == kIdYes;
+  return cw::AskPracticeGame(game_.Model(), firstLine, "Are you sure you want to turn it on?",
+                             owner_);
 }
 
 void BoardInput::CoachingCommand() {

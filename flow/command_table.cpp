@@ -35,6 +35,8 @@ CommandTable::CommandTable(const Menus& menus, ClientArea& form, QObject* parent
       {Command::kNewGame, menus.mnuNewGame},
       {Command::kRestart, menus.mnuRestart},
       {Command::kSelectGame, menus.mnuSelectGame},
+      {Command::kHint, menus.hintItem},
+      {Command::kPuzzleRating, menus.ratingItem},
       {Command::kEnterPuzzle, menus.mnuEnterPuzzle},
       {Command::kClearSolution, menus.mnuClearSolution},
       {Command::kSave, menus.mnuSave},
@@ -78,8 +80,13 @@ void CommandTable::On(Command command, std::function<void()> handler) {
   handlers_[command].push_back(std::move(handler));
 }
 
+void CommandTable::BeforeEach(std::function<void(Command)> watcher) {
+  watchers_.push_back(std::move(watcher));
+}
+
 void CommandTable::Handle(Command command) {
   if (working_ && working_() && !KeptWhileBusy(command)) return;
+  for (const auto& watcher : watchers_) watcher(command);
   const auto found = handlers_.find(command);
   if (found == handlers_.end()) return;
   for (const auto& handler : found->second) handler();
@@ -125,8 +132,8 @@ void CommandTable::EnableCommands(const GameModel& model, bool busy) {
   Enable(Command::kPause, playing);
   Enable(Command::kShowSolution, playing || entering);
   Enable(Command::kSave, playing || entering);
-  for (Command command :
-       {Command::kRestart, Command::kCoaching, Command::kAutoPencil, Command::kClearPencil})
+  for (Command command : {Command::kRestart, Command::kCoaching, Command::kAutoPencil,
+                          Command::kClearPencil, Command::kHint, Command::kPuzzleRating})
     Enable(command, playing);
   Enable(Command::kClearSolution, entering);
 }

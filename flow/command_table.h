@@ -40,6 +40,8 @@ enum class Command {
   kInstructions,
   kAbout,
   kPause,
+  kHint,
+  kPuzzleRating,
   kShowSolution,  // the button that shows the solution, or solves an entered puzzle
 };
 
@@ -58,6 +60,9 @@ class CommandTable : public QObject {
   // registered before it. A check mark is put back as it was first: the handler decides what it
   // shows (see SetChecked).
   void On(Command command, std::function<void()> handler);
+  // Runs watcher before the handlers of every command, e.g. to take away what the board shows
+  // before a command changes it.
+  void BeforeEach(std::function<void(Command)> watcher);
   // Runs a command as its menu item or button would; ignored while it is disabled.
   void Run(Command command);
 
@@ -82,6 +87,7 @@ class CommandTable : public QObject {
   std::map<Command, Triggers> triggers_;
   std::map<Command, std::vector<std::function<void()>>> handlers_;
   std::function<bool()> working_;
+  std::vector<std::function<void(Command)>> watchers_;
   void Handle(Command command);
 };
 

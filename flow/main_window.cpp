@@ -17,11 +17,13 @@
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "flow/help.h"
+#include "flow/hint_command.h"
 #include "flow/image_command.h"
 #include "flow/options_command.h"
 #include "flow/print_command.h"
 #include "flow/puzzle_entry.h"
 #include "flow/puzzle_maker.h"
+#include "flow/rating_command.h"
 #include "flow/resume_keeper.h"
 #include "flow/saved_games.h"
 #include "flow/select_game_command.h"
@@ -65,9 +67,13 @@ MainWindow::MainWindow(QWidget* parent)
   new PrintCommand(*commands_, *form_->picPrint.get(), *this);
   new ImageCommand(*commands_, *form_->picPrint.get(), *form_->picHidden2.get(), *this);
   new AboutCommand(*commands_, *this);
+  new RatingCommand(game_, *commands_, *this);
   form_->picPuzzle->SetSelectedDigit([this] { return input_->SelectedDigit(); });
   commands_->On(Command::kExit, [this] { close(); });
   qApp->installEventFilter(this);
+  // After the window's key filter, so that the hint's filter sees the keys first.
+  auto* hint = new HintCommand(game_, *form_, *commands_, *this);
+  connect(hint, &HintCommand::Completed, input_, &BoardInput::Completed);
 }
 
 MainWindow::~MainWindow() {

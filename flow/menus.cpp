@@ -1,6 +1,7 @@
 #include "flow/menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -28,6 +29,10 @@ Menus BuildMenus(QMenuBar& bar) {
   m.mnuNewGame = Item(m.mnuGame, "mnuNewGame", "&New Game");
   m.mnuRestart = Item(m.mnuGame, "mnuRestart", "&Restart Game");
   m.mnuSelectGame = Item(m.mnuGame, "mnuSelectGame", "Select &Game...");
+  m.mnuGame->addSeparator();
+  m.hintItem = Item(m.mnuGame, "hintItem", "&Hint");
+  m.hintItem->setShortcut(QKeySequence(Qt::Key_H));
+  m.ratingItem = Item(m.mnuGame, "ratingItem", "Puzzle Ra&ting...");
   m.mnuGame->addSeparator();
   m.mnuEnterPuzzle = Item(m.mnuGame, "mnuEnterPuzzle", "&Enter Puzzle");
   m.mnuClearSolution = Item(m.mnuGame, "mnuClearSolution", "&Clear Solution");

@@ -14,6 +14,8 @@ struct Menus {
   QAction* mnuNewGame = nullptr;
   QAction* mnuRestart = nullptr;
   QAction* mnuSelectGame = nullptr;
+  QAction* hintItem = nullptr;
+  QAction* ratingItem = nullptr;
   QAction* mnuEnterPuzzle = nullptr;
   QAction* mnuClearSolution = nullptr;
   QAction* mnuSave = nullptr;

@@ -73,16 +73,36 @@ void Game::ChangeType(int gameType) {
 }
 
 ClickResult Game::LeftClick(int t, int digit, double now) {
-  ClickResult result;
   if (IsGiven(t)) {
+    ClickResult result;
     result.pickDigit = model_.board.At(t);
     return result;
   }
-  if (history_.UndoCount() == 0) PushUndo();
+  BeginMove();
+  SetCell(t, digit);
+  return EndMove(now);
+}
+
+ClickResult Game::PlayMove(const BoardChange& change, double now) {
+  BeginMove();
+  for (const auto& [t, digit] : change.digits)
+    if (!IsGiven(t)) SetCell(t, digit);
+  if (!model_.autoPencil) {
+    for (int k : change.marksOn) model_.pencils.set(k);
+    for (int k : change.marksOff) model_.pencils.reset(k);
+  }
+  return EndMove(now);
+}
+
+void Game::SetCell(int t, int digit) {
   model_.board.At(t) = digit > 0 ? digit : 0;
   model_.red.reset(t);
   if (digit > 0 && model_.gameInProgress) CoachCell(t);
   HidePencils(model_.pencils, model_.Size(), t);
+}
+
+ClickResult Game::EndMove(double now) {
+  ClickResult result;
   RefreshAutoPencil();
   if (model_.gameInProgress && CountEmpty(model_.board) == 0) {
     if (BoardMatches(model_.board, model_.solution)) {
@@ -99,7 +119,7 @@ ClickResult Game::LeftClick(int t, int digit, double now) {
 }
 
 void Game::RightClick(int t, int digit) {
-  if (history_.UndoCount() == 0) PushUndo();
+  BeginMove();
   const bool empty = model_.board.At(t) == 0;
   if (empty && digit > 0 && !model_.autoPencil && model_.gameInProgress) {
     model_.pencils.flip(PencilIndex(model_.Size(), t, digit));

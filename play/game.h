@@ -6,6 +6,8 @@
 // Times are date-times in days (see GameModel), passed in so the rules never read a clock.
 #pragma once
 
+#include <vector>
+
 #include "play/game_model.h"
 #include "play/move_history.h"
 
@@ -16,6 +18,18 @@ struct ClickResult {
   int pickDigit = 0;        // a given cell was clicked: its value becomes the selected digit
   bool completed = false;   // the grid is full and right: the game is over, finishTime is set
   bool wrongGuess = false;  // the grid is full but some entries differ from the solution
+};
+
+// Several changes to the board made as one move, as a hint applies its step: one undo takes all
+// of them back.
+struct BoardChange {
+  struct Digit {
+    int cell = 0;
+    int digit = 0;  // 0 erases
+  };
+  std::vector<Digit> digits;
+  std::vector<int> marksOn;   // pencil marks (see pencil_marks.h) to show
+  std::vector<int> marksOff;  // and to hide
 };
 
 class Game {
@@ -39,6 +53,9 @@ class Game {
   ClickResult LeftClick(int t, int digit, double now);
   // Right click: pencils digit in or out of an empty cell, or erases an entry.
   void RightClick(int t, int digit);
+  // Makes the changes as one move, each digit placed as a left click places it; givens are left
+  // alone, and auto pencil keeps its marks.
+  ClickResult PlayMove(const BoardChange& change, double now);
 
   void SetCoaching(bool on);
   void SetAutoPencil(bool on);
@@ -83,6 +100,13 @@ class Game {
   void CoachCell(int t);
   void CoachAll();
   void PushUndo() { history_.PushUndo(model_.board, model_.pencils); }
+  // The first move of a game records the board it starts from.
+  void BeginMove() {
+    if (history_.UndoCount() == 0) PushUndo();
+  }
+  void SetCell(int t, int digit);
+  // Ends a move that placed or erased digits: auto pencil follows, a full grid is checked.
+  ClickResult EndMove(double now);
   void Restore(const MoveState* state);
 
   GameModel model_;

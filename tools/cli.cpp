@@ -1,6 +1,5 @@
 #include "tools/cli.h"
 
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -74,20 +73,14 @@ int Solve(const std::vector<std::string>& args, std::istream& in, std::ostream& 
           std::ostream& err, bool progress) {
   const CommandLine line = ReadCommandLine(args, {"--jobs", "--time-limit"}, "solve");
   if (line.operands.size() > 1) throw UsageError("solve takes at most one file");
-  SolveOptions options;
-  options.jobs = JobsOption(line);
+  double timeLimit = 0;
   if (const auto it = line.options.find("--time-limit"); it != line.options.end()) {
-    options.timeLimit = ParseSeconds("--time-limit", it->second);
+    timeLimit = ParseSeconds("--time-limit", it->second);
   }
-  options.progress = progress;
-  const std::string file = line.operands.empty() ? "-" : line.operands[0];
-  if (file == "-") return RunSolve(in, "standard input", options, out, err);
-  std::ifstream stream(file);
-  if (!stream) {
-    err << "cellwright-cli: cannot open '" << file << "'\n";
-    return kExitFailure;
-  }
-  return RunSolve(stream, file, options, out, err);
+  return AnswerPuzzleFile(
+      line.operands.empty() ? "-" : line.operands[0], JobsOption(line),
+      [timeLimit](const PuzzleLine& puzzle) { return SolveLine(puzzle, timeLimit); }, in, out, err,
+      progress);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "tools/bounded_line.h"
 #include "tools/cli.h"
 #include "tools/command_line.h"
 #include "tools/puzzle_line.h"
@@ -24,9 +25,22 @@ int AnswerStream(std::istream& in, const std::string& source, int jobs, bool sho
                  const PuzzleAnswer& answer, std::ostream& out, std::ostream& err) {
   int lineNumber = 0, index = 0;
   std::string line;
+  bool ended = false;
   const std::function<std::optional<Item>()> next = [&]() -> std::optional<Item> {
-    while (std::getline(in, line)) {
+    while (!ended) {
+      const LineRead read = ReadBoundedLine(in, line);
+      if (read == LineRead::kEnd) break;
       ++lineNumber;
+      if (read == LineRead::kTooLong) {
+        // Not a puzzle file: what follows is not read, nor the rest of this line.
+        ended = true;
+        return [message = LineMessage(source, lineNumber,
+                                      "longer than " + std::to_string(kLongestLine) +
+                                          " bytes, which no puzzle line is; the rest of the "
+                                          "input is not read")] {
+          return ItemOutput{"", message, true};
+        };
+      }
       std::string_view text = line;
       if (lineNumber == 1) text = WithoutByteOrderMark(text);
       text = Trimmed(text);
@@ -47,15 +61,11 @@ int AnswerStream(std::istream& in, const std::string& source, int jobs, bool sho
   };
   ProgressLine progress(err, showProgress, "puzzles", 0);
   const RunOutcome outcome = RunInOrder(jobs, next, out, err, progress);
-  if (outcome.writeFailed) {
-    err << "cellwright-cli: cannot write the output\n";
-    return kExitFailure;
-  }
-  if (in.bad()) {
+  if (!outcome.writeFailed && in.bad()) {
     err << "cellwright-cli: cannot read " << source << '\n';
     return kExitFailure;
   }
-  return outcome.failed ? kExitFailure : kExitOk;
+  return RunExitCode(outcome, err);
 }
 
 }  // namespace
@@ -64,13 +74,8 @@ std::string LineMessage(const std::string& source, int lineNumber, const std::st
   return "cellwright-cli: " + source + ", line " + std::to_string(lineNumber) + ": " + what + "\n";
 }
 
-int RunPuzzleFileCommand(const std::string& command, const std::vector<std::string>& args,
-                         const PuzzleAnswer& answer, std::istream& in, std::ostream& out,
-                         std::ostream& err, bool progress) {
-  const CommandLine line = ReadCommandLine(args, {"--jobs"}, command);
-  if (line.operands.size() > 1) throw UsageError(command + " takes at most one file");
-  const int jobs = JobsOption(line);
-  const std::string file = line.operands.empty() ? "-" : line.operands[0];
+int AnswerPuzzleFile(const std::string& file, int jobs, const PuzzleAnswer& answer,
+                     std::istream& in, std::ostream& out, std::ostream& err, bool progress) {
   if (file == "-") return AnswerStream(in, "standard input", jobs, progress, answer, out, err);
   std::ifstream stream(file);
   if (!stream) {
@@ -78,6 +83,15 @@ int RunPuzzleFileCommand(const std::string& command, const std::vector<std::stri
     return kExitFailure;
   }
   return AnswerStream(stream, file, jobs, progress, answer, out, err);
+}
+
+int RunPuzzleFileCommand(const std::string& command, const std::vector<std::string>& args,
+                         const PuzzleAnswer& answer, std::istream& in, std::ostream& out,
+                         std::ostream& err, bool progress) {
+  const CommandLine line = ReadCommandLine(args, {"--jobs"}, command);
+  if (line.operands.size() > 1) throw UsageError(command + " takes at most one file");
+  return AnswerPuzzleFile(line.operands.empty() ? "-" : line.operands[0], JobsOption(line), answer,
+                          in, out, err, progress);
 }
 
 }  // namespace cw

@@ -1,6 +1,6 @@
-// What the commands that answer puzzle lines (rate, explain) share: reading the command line
-// ("[--jobs J] [FILE]"), the puzzle lines of the file or standard input, and running the answers
-// in order on several threads.
+// What the commands that answer puzzle lines (solve, rate, explain) share: reading the command
+// line ("[--jobs J] [FILE]"), the puzzle lines of the file or standard input, and running the
+// answers in order on several threads.
 #pragma once
 
 #include <functional>
@@ -28,10 +28,16 @@ using PuzzleAnswer = std::function<ItemOutput(const PuzzleLine&)>;
 // "cellwright-cli: <source>, line <n>: <what>\n".
 std::string LineMessage(const std::string& source, int lineNumber, const std::string& what);
 
-// Runs `command` with its arguments: answers each puzzle line of FILE (standard input when there
-// is none or it is -) with answer, in input order. Empty lines and lines starting with '#' are
-// skipped; a malformed line is reported on err and the rest still answered. Returns the exit
-// code; throws UsageError for a wrong command line.
+// Answers each puzzle line of FILE (standard input when it is -) with answer, in input order, on
+// jobs threads. Empty lines and lines starting with '#' are skipped; a malformed line is
+// reported on err and the rest still answered; a line too long to be a puzzle line ends the
+// input (see bounded_line.h). Returns the exit code.
+int AnswerPuzzleFile(const std::string& file, int jobs, const PuzzleAnswer& answer,
+                     std::istream& in, std::ostream& out, std::ostream& err, bool progress);
+
+// Runs `command` with its arguments: answers the puzzle lines of FILE (standard input when there
+// is none) as AnswerPuzzleFile does. Returns the exit code; throws UsageError for a wrong
+// command line.
 int RunPuzzleFileCommand(const std::string& command, const std::vector<std::string>& args,
                          const PuzzleAnswer& answer, std::istream& in, std::ostream& out,
                          std::ostream& err, bool progress);

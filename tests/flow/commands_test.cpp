@@ -66,8 +66,8 @@ TEST_P(EnableCommandsTest, FollowTheStateAndBusyDisablesOnlyTheStarters) {
   auto expectState = [&](const char* when) {
     EXPECT_EQ(form.cmdPause->isEnabled(), c.pause) << when;
     EXPECT_EQ(menus.mnuSave->isEnabled(), c.save) << when;
-    for (QAction* item :
-         {menus.mnuRestart, menus.mnuCoaching, menus.mnuAutoPencil, menus.mnuClearPencil})
+    for (QAction* item : {menus.mnuRestart, menus.mnuCoaching, menus.mnuAutoPencil,
+                          menus.mnuClearPencil, menus.hintItem, menus.ratingItem})
       EXPECT_EQ(item->isEnabled(), c.playOnly) << when << item->objectName().toStdString();
     EXPECT_EQ(menus.mnuClearSolution->isEnabled(), c.clearSolution) << when;
     EXPECT_EQ(course.ClockRunning(), c.playing) << when;

@@ -77,7 +77,8 @@ TEST_F(StartupTest, TheMenusCarryTheirCaptionsInOrder) {
   };
   EXPECT_EQ(Menu("mnuGame")->title(), "&Game");
   EXPECT_EQ(captions("mnuGame"),
-            "&New Game,&Restart Game,Select &Game...,-,&Enter Puzzle,&Clear Solution,-,"
+            "&New Game,&Restart Game,Select &Game...,-,&Hint,Puzzle Ra&ting...,-,&Enter Puzzle,"
+            "&Clear Solution,-,"
             "&Save Game...,&Load Game...,-,Save as &Image...,-,&Best Times...,-,&Print...,"
             "E&xit");
   EXPECT_EQ(captions("mnuLevelTop"),

@@ -1,0 +1,138 @@
+#include "flow/hint_command.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidget>
+
+#include "display/client_area.h"
+#include "flow/background_task.h"
+#include "flow/command_table.h"
+#include "flow/practice_question.h"
+#include "ui/runtime.h"
+
+namespace cw {
+namespace {
+
+// What the second press does, for the line under the hint.
+const char* MoveWords(const Hint& hint) {
+  switch (hint.kind) {
+    case Hint::Kind::kWrongDigit:
+      return "erase it";
+    case Hint::Kind::kMissingMark:
+      return "pencil it in";
+    case Hint::Kind::kStep:
+      return hint.steps.size() > 1 ? "place the digit" : "play the step";
+    case Hint::Kind::kNoStep:
+    case Hint::Kind::kStopped:
+      break;
+  }
+  return "place its digit";
+}
+
+HintMarks MarksOf(const Hint& hint) {
+  HintMarks marks;
+  marks.units = hint.units;
+  marks.outlined = hint.outlined;
+  marks.placed = hint.placed;
+  marks.removed = hint.removed;
+  return marks;
+}
+
+}  // namespace
+
+HintCommand::HintCommand(Game& game, ClientArea& form, CommandTable& commands, QWidget& window)
+    : QObject(&window), game_(game), form_(form), window_(window), task_(new BackgroundTask(this)) {
+  commands.On(Command::kHint, [this] { Press(); });
+  commands.BeforeEach([this](Command command) {
+    if (command != Command::kHint) Dismiss();
+  });
+  qApp->installEventFilter(this);
+}
+
+HintCommand::~HintCommand() {
+  qApp->removeEventFilter(this);
+}
+
+void HintCommand::Press() {
+  const GameModel& model = game_.Model();
+  // The pause cover hides the board, and a hint would show it.
+  if (!model.gameInProgress || model.paused || task_->Running()) return;
+  if (shown_ && StillFits()) {
+    const BoardChange move = shown_->move;
+    Dismiss();
+    const ClickResult result = game_.PlayMove(move, ui::Now());
+    form_.picPuzzle->Refresh();
+    if (result.completed) emit Completed();
+    return;
+  }
+  Dismiss();
+  if (!AskPracticeGame(model, "Using a hint will turn this into a practice game",
+                       "Do you want a hint?", window_))
+    return;
+  game_.MakePracticeGame();
+  Search();
+}
+
+void HintCommand::Search() {
+  task_->Start([this, model = game_.Model()](const std::function<bool()>& stop) {
+    Hint hint = FindHint(model, stop);
+    return BackgroundTask::Finish(
+        [this, board = model.board, pencils = model.pencils, hint = std::move(hint)] {
+          // A board changed while the hint was sought gets none.
+          if (game_.Model().board != board || game_.Model().pencils != pencils) return;
+          board_ = board;
+          pencils_ = pencils;
+          Show(hint);
+        });
+  });
+}
+
+void HintCommand::Show(Hint hint) {
+  if (hint.kind == Hint::Kind::kStopped) return;
+  QPlainTextEdit& text = *form_.txtHelp.get();
+  helpText_ = text.toPlainText();
+  text.setPlainText(QString::fromStdString(hint.text) + "\n\nHint (H) again: " + MoveWords(hint) +
+                    ".\nEscape: hide the hint.");
+  text.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  form_.picPuzzle->SetHintMarks(MarksOf(hint));
+  shown_ = std::move(hint);
+}
+
+void HintCommand::Dismiss() {
+  task_->Stop();
+  if (!shown_) return;
+  shown_.reset();
+  form_.picPuzzle->SetHintMarks({});
+  form_.txtHelp->setPlainText(helpText_);
+  form_.txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+bool HintCommand::StillFits() const {
+  return game_.Model().board == board_ && game_.Model().pencils == pencils_;
+}
+
+bool HintCommand::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
+  if ((!shown_ && !task_->Running()) || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  // The menu bar leads to Hint itself: opening it keeps the hint for the second press.
+  if (widget->window() != &window_ || qobject_cast<QMenuBar*>(widget) != nullptr) return false;
+  if (type == QEvent::MouseButtonPress) {
+    Dismiss();
+    return false;
+  }
+  if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    Dismiss();
+    return true;
+  }
+  // Other keys may place or erase at the keyboard cursor: a hint about another board goes.
+  QTimer::singleShot(0, this, [this] {
+    if (shown_ && !StillFits()) Dismiss();
+  });
+  return false;
+}
+
+}  // namespace cw

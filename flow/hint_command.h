@@ -1,0 +1,61 @@
+// Game > Hint: the first press shows the next step on the board (its cells outlined, what it
+// places or removes marked) and says it in the help text beside the board; a second press plays
+// it as one move, which Undo takes back. Escape, a click in the window or any other command
+// takes the hint away. The hint is found off the window's thread; using one makes the game a
+// practice game.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "play/game.h"
+#include "play/hint.h"
+
+class QWidget;
+
+namespace cw {
+
+class BackgroundTask;
+class ClientArea;
+class CommandTable;
+
+class HintCommand : public QObject {
+  Q_OBJECT
+
+ public:
+  // Everything passed in must outlive the command.
+  HintCommand(Game& game, ClientArea& form, CommandTable& commands, QWidget& window);
+  ~HintCommand() override;
+
+  // The menu item: shows a hint, or plays the one shown.
+  void Press();
+  // Takes the hint off the board, and stops the search for one.
+  void Dismiss();
+  // The hint on the board, if any.
+  const Hint* Shown() const { return shown_ ? &*shown_ : nullptr; }
+
+ signals:
+  // The hint's move completed the grid, rightly: the game is over.
+  void Completed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Search();
+  void Show(Hint hint);
+  // The board and its marks are still those the hint was found for.
+  bool StillFits() const;
+
+  Game& game_;
+  ClientArea& form_;
+  QWidget& window_;
+  BackgroundTask* task_;
+  std::optional<Hint> shown_;
+  Grid board_;  // the board the hint was found for
+  PencilMarks pencils_;
+  QString helpText_;  // what the help text said before the hint
+};
+
+}  // namespace cw

@@ -1,0 +1,39 @@
+#include "flow/rating_command.h"
+
+#include <QWidget>
+
+#include "engine/logic/step_text.h"
+#include "flow/background_task.h"
+#include "flow/command_table.h"
+#include "ui/message_box.h"
+
+namespace cw {
+
+RatingCommand::RatingCommand(const Game& game, CommandTable& commands, QWidget& window)
+    : QObject(&window), game_(game), window_(window), task_(new BackgroundTask(this)) {
+  commands.On(Command::kPuzzleRating, [this] { Show(); });
+}
+
+void RatingCommand::Show() {
+  if (!game_.Model().gameInProgress) return;
+  task_->Start([this, puzzle = game_.Model().puzzle](const std::function<bool()>& stop) {
+    const logic::Rating rating = logic::RatePuzzle(puzzle, stop);
+    return BackgroundTask::Finish([this, puzzle, rating] {
+      // Another puzzle on the board by now: its own rating is a command away.
+      if (game_.Model().puzzle != puzzle) return;
+      ui::CentredMsgBox(RatingText(rating), kMbInformation, &window_);
+    });
+  });
+}
+
+QString RatingText(const logic::Rating& rating) {
+  const QString steps =
+      rating.solved ? QString("Steps by logic: %1").arg(rating.steps)
+                    : QString("Steps by logic before trial and error: %1").arg(rating.steps);
+  return QString("Rating: %1 (%2)\r\nHardest technique: %3\r\n%4")
+      .arg(rating.score)
+      .arg(QString::fromStdString(logic::RatingLevel(rating)),
+           QString::fromUtf8(logic::TechniqueName(rating.hardest)), steps);
+}
+
+}  // namespace cw

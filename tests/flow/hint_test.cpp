@@ -1,0 +1,166 @@
+// Game > Hint and Game > Puzzle Rating in the window: the hint shown on the board and beside it,
+// played by the second press and taken back by Undo, a wrong digit or a missing mark named
+// first, and the hint taken away by Escape or a click.
+#include <QKeyEvent>
+
+#include "display/panel_picture.h"
+#include "engine/solution_counter.h"
+#include "flow/hint_command.h"
+#include "play/digit_input.h"
+#include "window_fixture.h"
+
+namespace cw {
+namespace {
+
+class HintWindowTest : public ClockedWindowTest {
+ protected:
+  void StartGame42(int type = kClassic) {
+    MainWindow& w = Start();
+    if (type == kSuper) Item("mnuSuper")->trigger();
+    ASSERT_TRUE(w.Course().NewGame(42));
+  }
+  const GameModel& Model() const { return window->Model(); }
+  HintCommand& Hints() const { return *window->findChild<HintCommand*>(); }
+  QString HelpText() const { return window->Form().txtHelp->toPlainText(); }
+  int FirstEmpty() const {
+    for (int t = 0;; ++t)
+      if (Model().board.At(t) == 0) return t;
+  }
+  // The value after the right one of cell t.
+  int WrongValue(int t) const { return Model().solution.At(t) % Model().Size() + 1; }
+  void Choose(int v) { ChooseButton(Model().gameType == kSuper ? v : v + 1); }
+  // Asks for a hint, agreeing to a practice game, and waits for it.
+  const Hint& AskHint() {
+    if (Model().bestTimeAllowed) answers = {kIdYes};
+    Item("hintItem")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 5000));
+    return *Hints().Shown();
+  }
+  void ExpectNoHint() const {
+    EXPECT_EQ(Hints().Shown(), nullptr);
+    EXPECT_TRUE(Board().Hint().Empty());
+    EXPECT_TRUE(HelpText().startsWith("Select digit above"));
+  }
+};
+
+class HintPlayTest : public HintWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HintPlayTest, ShownThenPlayedAsAMoveThatUndoTakesBack) {
+  StartGame42(GetParam());
+  const Grid before = Model().board;
+  QWidget& panel = *window->Form().picPrint.get();
+  const QImage printed = PanelPixels(panel);
+  const QImage shown = Board().grab().toImage();
+  const Hint& hint = AskHint();
+  EXPECT_NE(Board().grab().toImage(), shown) << "the board shows the hint";
+  EXPECT_EQ(PanelPixels(panel), printed) << "print and image never do";
+  EXPECT_EQ(Questions().size(), 1u);
+  EXPECT_TRUE(Questions()[0].startsWith("Using a hint will turn this into a practice game"));
+  EXPECT_FALSE(Model().bestTimeAllowed);
+  ASSERT_EQ(hint.kind, Hint::Kind::kStep);
+  ASSERT_EQ(hint.placed.size(), 1u);
+  const auto [t, digit] = hint.placed[0];
+  EXPECT_EQ(Board().Hint().placed, hint.placed);
+  EXPECT_EQ(Board().Hint().outlined, hint.outlined);
+  EXPECT_TRUE(HelpText().startsWith(QString::fromStdString(hint.text)));
+  EXPECT_EQ(Model().board, before) << "the first press only shows";
+
+  Item("hintItem")->trigger();
+  EXPECT_EQ(Model().board.At(t), digit);
+  EXPECT_EQ(digit, Model().solution.At(t));
+  ExpectNoHint();
+  ChooseButton(kUndoButton);
+  EXPECT_EQ(Model().board, before);
+  EXPECT_EQ(Questions().size(), 1u) << "a practice game asks once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, HintPlayTest, ::testing::Values(kClassic, kSuper),
+                         [](const auto& param) {
+                           return std::string(param.param == kSuper ? "Super" : "Classic");
+                         });
+
+TEST_F(HintWindowTest, AWrongDigitIsNamedAndOutlinedFirst) {
+  StartGame42();
+  const int t = FirstEmpty();
+  Choose(WrongValue(t));
+  Click(t);
+  const Hint& hint = AskHint();
+  EXPECT_EQ(hint.kind, Hint::Kind::kWrongDigit);
+  EXPECT_EQ(Board().Hint().outlined, std::vector<int>{t});
+  EXPECT_TRUE(HelpText().contains("is wrong"));
+  Item("hintItem")->trigger();
+  EXPECT_EQ(Model().board.At(t), 0);
+}
+
+TEST_F(HintWindowTest, MarksThatLeaveOutTheDigitAreNamed) {
+  StartGame42(kSuper);
+  const int t = FirstEmpty();
+  Choose(WrongValue(t));
+  Click(t, Qt::RightButton);
+  const Hint& hint = AskHint();
+  EXPECT_EQ(hint.kind, Hint::Kind::kMissingMark);
+  EXPECT_EQ(hint.cell, t);
+  EXPECT_TRUE(HelpText().contains("leave out its digit"));
+}
+
+TEST_F(HintWindowTest, EscapeOrAClickTakesTheHintAway) {
+  StartGame42();
+  AskHint();
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ExpectNoHint();
+
+  const Hint& hint = AskHint();
+  const int elsewhere = hint.outlined[0] == 0 ? 1 : 0;
+  Click(elsewhere);
+  ExpectNoHint();
+}
+
+TEST_F(HintWindowTest, NoMeansNoHintAndTheBestTimeStillCounts) {
+  StartGame42();
+  answers = {kIdNo};
+  Item("hintItem")->trigger();
+  EXPECT_FALSE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 300));
+  EXPECT_TRUE(Model().bestTimeAllowed);
+}
+
+TEST_F(HintWindowTest, PuzzleRatingSaysHowHardTheGameIs) {
+  StartGame42();
+  Item("ratingItem")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, 5000));
+  EXPECT_TRUE(Questions()[0].startsWith("Rating: ")) << Questions()[0].toStdString();
+  EXPECT_TRUE(Questions()[0].contains("singles only"));
+  EXPECT_TRUE(Model().bestTimeAllowed);
+}
+
+// An empty Super board is the slowest search there is: its result comes back later, by a queued
+// call, and Escape stops it.
+TEST_F(HintWindowTest, TheSearchRunsBehindTheWindowAndEscapeStopsIt) {
+  Start();
+  GameModel model = EmptyModel(kSuper);
+  model.solution = CountSolutions(Grid(16), 1).solutions.at(0);
+  model.gameInProgress = true;
+  window->Course().InstallModel(model);
+
+  answers = {kIdYes};
+  Item("hintItem")->trigger();
+  EXPECT_EQ(Hints().Shown(), nullptr) << "the window's thread does not wait for the search";
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 1500));
+
+  const Hint& hint = AskHint();
+  EXPECT_EQ(hint.kind, Hint::Kind::kNoStep);
+}
+
+TEST_F(HintWindowTest, TheHKeyShowsThenPlaysTheHint) {
+  StartGame42();
+  window->activateWindow();
+  answers = {kIdYes};
+  QTest::keyClick(window.get(), Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 5000));
+  const Grid before = Model().board;
+  QTest::keyClick(window.get(), Qt::Key_H);
+  EXPECT_NE(Model().board, before);
+}
+
+}  // namespace
+}  // namespace cw
