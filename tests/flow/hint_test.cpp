@@ -15,9 +15,9 @@ namespace {
 class HintWindowTest : public ClockedWindowTest {
  protected:
   void StartGame42(int type = kClassic) {
-    MainWindow& w = Start();
+    Start();
     if (type == kSuper) Item("mnuSuper")->trigger();
-    ASSERT_TRUE(w.Course().NewGame(42));
+    ASSERT_TRUE(MakeGame(42));
   }
   const GameModel& Model() const { return window->Model(); }
   HintCommand& Hints() const { return *window->findChild<HintCommand*>(); }
