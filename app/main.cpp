@@ -3,6 +3,7 @@
 #include <QSessionManager>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
 
 #include "display/fonts.h"
 #include "flow/main_window.h"
@@ -10,20 +11,22 @@
 #include "ui/termination_signals.h"
 
 int main(int argc, char* argv[]) {
+  const QString version = QStringLiteral("%1.%2.%3")
+                              .arg(cw::ui::AppInfo::Major)
+                              .arg(cw::ui::AppInfo::Minor)
+                              .arg(cw::ui::AppInfo::Revision);
+  // Answered before Qt looks for a display, so that it works without one.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("cellwright %s\n", qPrintable(version));
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(cw::ui::AppInfo::Title);
-  QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                          .arg(cw::ui::AppInfo::Major)
-                                          .arg(cw::ui::AppInfo::Minor)
-                                          .arg(cw::ui::AppInfo::Revision));
+  QApplication::setApplicationVersion(version);
 
   // Everything after the program's name is one file name.
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
-  if (arguments == QStringList{"--version"}) {
-    std::printf("cellwright %s\n", qPrintable(QApplication::applicationVersion()));
-    return 0;
-  }
 
   cw::LoadBoardFonts();
 
