@@ -51,7 +51,7 @@ std::vector<Ratio>& Ratios() {
 
 // Chooses the type through its menu item, as the player does, and the level.
 void PrepareWindow(MainWindow& window, int gameType) {
-  QAction* item = window.findChild<QAction*>(gameType == kClassic ? "mnuClassic" : "mnuSuper");
+  QAction* item = window.findChild<QAction*>(gameType == kClassic ? "classicItem" : "superItem");
   item->trigger();
   if (window.Model().gameType != gameType) Fail("the window did not switch the puzzle type");
   window.Course().ChooseLevel(kDevious);

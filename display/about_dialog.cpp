@@ -36,7 +36,7 @@ QString AboutCaption() {
 
 AboutDialog::AboutDialog(const QString& name, std::function<void()> open, QWidget* parent)
     : QDialog(parent) {
-  setObjectName("frmAbout");
+  setObjectName("aboutDialog");
   setWindowTitle(AboutCaption());
 
   auto* picture = new QLabel(this);
@@ -44,7 +44,7 @@ AboutDialog::AboutDialog(const QString& name, std::function<void()> open, QWidge
   picture->setPixmap(ProgramIcon(kIconPixels));
 
   QLabel* link = Text(name, 12, this);
-  link->setObjectName("lblLink");
+  link->setObjectName("helpLink");
   QFont font = link->font();
   font.setUnderline(true);
   link->setFont(font);
@@ -59,7 +59,7 @@ AboutDialog::AboutDialog(const QString& name, std::function<void()> open, QWidge
   connect(link, &QLabel::linkActivated, this, [open = std::move(open)] { open(); });
 
   auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("cmdOK");
+  ok->setObjectName("okButton");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

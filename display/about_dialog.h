@@ -1,4 +1,4 @@
-// The About box frmAbout: the program's name and version, its icon, a link and the credits.
+// The About box: the program's name and version, its icon, a link and the credits.
 #pragma once
 
 #include <QDialog>

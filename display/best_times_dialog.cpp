@@ -77,49 +77,49 @@ BestTimesDialog::BestTimesDialog(BestTimesTable& table, FinishedGame& state, int
       currentLevel_(std::clamp(currentLevel, 0, kLevelCount - 1)),
       tableType_(gameType == kSuper ? kSuper : kClassic),
       tableLevel_(currentLevel_) {
-  setObjectName("frmBestTimes");
+  setObjectName("bestTimesDialog");
   setWindowTitle("Best Times");
   setModal(true);
 
-  lblTitle_ = NewLabel(this, "lblTitle");
-  lblTitle_->setAlignment(Qt::AlignCenter);
-  SetBold(lblTitle_, true, 2);
+  titleLabel_ = NewLabel(this, "titleLabel");
+  titleLabel_->setAlignment(Qt::AlignCenter);
+  SetBold(titleLabel_, true, 2);
 
-  tabLevel_ = new QTabBar(this);
-  tabLevel_->setObjectName("tabLevel");
-  tabLevel_->setExpanding(true);
-  tabLevel_->setDrawBase(false);
-  for (const char* name : kLevelTabs) tabLevel_->addTab(name);
-  tabLevel_->setCurrentIndex(tableLevel_);
+  levelTabs_ = new QTabBar(this);
+  levelTabs_->setObjectName("levelTabs");
+  levelTabs_->setExpanding(true);
+  levelTabs_->setDrawBase(false);
+  for (const char* name : kLevelTabs) levelTabs_->addTab(name);
+  levelTabs_->setCurrentIndex(tableLevel_);
 
   BuildTablePanel();
   BuildYourTimePanel();
 
-  cmdReset_ = new QPushButton("Reset Times", this);
-  cmdReset_->setObjectName("cmdReset");
-  cmdReset_->setAutoDefault(false);
-  cmdClose_ = new QPushButton("Close", this);
-  cmdClose_->setObjectName("cmdClose");
-  cmdClose_->setDefault(true);
+  resetButton_ = new QPushButton("Reset Times", this);
+  resetButton_->setObjectName("resetButton");
+  resetButton_->setAutoDefault(false);
+  closeButton_ = new QPushButton("Close", this);
+  closeButton_->setObjectName("closeButton");
+  closeButton_->setDefault(true);
 
   ShowTable();
   ShowYourTime(state);
 
-  connect(tabLevel_, &QTabBar::currentChanged, this, [this](int index) {
+  connect(levelTabs_, &QTabBar::currentChanged, this, [this](int index) {
     tableLevel_ = index;
     ShowTable();
   });
-  connect(cmdReset_, &QPushButton::clicked, this, &BestTimesDialog::ResetTimes);
-  connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(txtName_, &QLineEdit::textChanged, this, &BestTimesDialog::StoreName);
+  connect(resetButton_, &QPushButton::clicked, this, &BestTimesDialog::ResetTimes);
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(nameEdit_, &QLineEdit::textChanged, this, &BestTimesDialog::StoreName);
 
-  setFixedWidth(std::max(kMinWidth, tabLevel_->sizeHint().width() + 2 * kMargin));
+  setFixedWidth(std::max(kMinWidth, levelTabs_->sizeHint().width() + 2 * kMargin));
   ArrangeControls();
 }
 
 void BestTimesDialog::BuildTablePanel() {
-  picBestTimes_ = NewPanel(this, "picBestTimes");
-  auto* grid = new QGridLayout(picBestTimes_);
+  tablePanel_ = NewPanel(this, "tablePanel");
+  auto* grid = new QGridLayout(tablePanel_);
   grid->setContentsMargins(12, 8, 12, 8);
   grid->setHorizontalSpacing(16);
   grid->setVerticalSpacing(6);
@@ -127,82 +127,82 @@ void BestTimesDialog::BuildTablePanel() {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (int place = 0; place < kPlaces; ++place) {
     QLabel* placeLabel =
-        NewLabel(picBestTimes_, QString("lblPlace%1").arg(place), kPlaceNames[place]);
+        NewLabel(tablePanel_, QString("placeLabel%1").arg(place), kPlaceNames[place]);
     // Long names end in an ellipsis at the panel's edge instead of widening the dialog.
-    lblName_[place] = new ElidedLabel(picBestTimes_);
-    lblName_[place]->setObjectName(QString("lblName%1").arg(place));
-    lblName_[place]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblTime_[place] = NewLabel(picBestTimes_, QString("lblTime%1").arg(place));
-    lblTime_[place]->setFont(fixed);
-    lblTime_[place]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nameLabels_[place] = new ElidedLabel(tablePanel_);
+    nameLabels_[place]->setObjectName(QString("nameLabel%1").arg(place));
+    nameLabels_[place]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    timeLabels_[place] = NewLabel(tablePanel_, QString("timeLabel%1").arg(place));
+    timeLabels_[place]->setFont(fixed);
+    timeLabels_[place]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(placeLabel, place, 0);
-    grid->addWidget(lblName_[place], place, 1);
-    grid->addWidget(lblTime_[place], place, 2);
+    grid->addWidget(nameLabels_[place], place, 1);
+    grid->addWidget(timeLabels_[place], place, 2);
   }
 }
 
 void BestTimesDialog::BuildYourTimePanel() {
-  picYourTime_ = NewPanel(this, "picYourTime");
-  auto* grid = new QGridLayout(picYourTime_);
+  yourTimePanel_ = NewPanel(this, "yourTimePanel");
+  auto* grid = new QGridLayout(yourTimePanel_);
   grid->setContentsMargins(12, 8, 12, 10);
   grid->setVerticalSpacing(6);
-  lblYourTimeHeading_ = NewLabel(picYourTime_, "lblYourTimeHeading", kYourTimeHeading);
-  lblYourTimeHeading_->setAlignment(Qt::AlignCenter);
-  lblYourTimeHeading_->setWordWrap(true);
-  SetBold(lblYourTimeHeading_, true);
-  lblLevel_ = NewLabel(picYourTime_, "lblLevel");
-  lblYourTime_ = NewLabel(picYourTime_, "lblYourTime");
-  lblYourTime_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  SetBold(lblYourTime_, true, 2);
-  lblYourTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblSubHeading_ = NewLabel(picYourTime_, "lblSubHeading");
-  lblSubHeading_->setAlignment(Qt::AlignCenter);
-  lblSubHeading_->setWordWrap(true);
-  txtName_ = new QLineEdit(picYourTime_);
-  txtName_->setObjectName("txtName");
-  grid->addWidget(lblYourTimeHeading_, 0, 0, 1, 2);
-  grid->addWidget(lblLevel_, 1, 0);
-  grid->addWidget(lblYourTime_, 1, 1);
-  grid->addWidget(lblSubHeading_, 2, 0, 1, 2);
-  grid->addWidget(txtName_, 3, 0, 1, 2);
+  yourTimeHeading_ = NewLabel(yourTimePanel_, "yourTimeHeading", kYourTimeHeading);
+  yourTimeHeading_->setAlignment(Qt::AlignCenter);
+  yourTimeHeading_->setWordWrap(true);
+  SetBold(yourTimeHeading_, true);
+  levelLabel_ = NewLabel(yourTimePanel_, "levelLabel");
+  yourTimeLabel_ = NewLabel(yourTimePanel_, "yourTimeLabel");
+  yourTimeLabel_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  SetBold(yourTimeLabel_, true, 2);
+  yourTimeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  subHeadingLabel_ = NewLabel(yourTimePanel_, "subHeadingLabel");
+  subHeadingLabel_->setAlignment(Qt::AlignCenter);
+  subHeadingLabel_->setWordWrap(true);
+  nameEdit_ = new QLineEdit(yourTimePanel_);
+  nameEdit_->setObjectName("nameEdit");
+  grid->addWidget(yourTimeHeading_, 0, 0, 1, 2);
+  grid->addWidget(levelLabel_, 1, 0);
+  grid->addWidget(yourTimeLabel_, 1, 1);
+  grid->addWidget(subHeadingLabel_, 2, 0, 1, 2);
+  grid->addWidget(nameEdit_, 3, 0, 1, 2);
 }
 
 void BestTimesDialog::ShowYourTime(FinishedGame& state) {
   if (state.FinishTime == 0) {
-    picYourTime_->hide();
+    yourTimePanel_->hide();
     return;
   }
-  lblLevel_->setText(LevelName(currentLevel_));
-  lblYourTime_->setText(QString::fromStdString(FormatTime(state.FinishTime)));
+  levelLabel_->setText(LevelName(currentLevel_));
+  yourTimeLabel_->setText(QString::fromStdString(FormatTime(state.FinishTime)));
   const int finishTime = state.FinishTime;
   const FinishOutcome outcome = EnterFinishTime(table_, state, tableType_, currentLevel_);
-  lblYourTimeHeading_->setText(QString::fromStdString(outcome.Heading));
-  lblSubHeading_->setText(QString::fromStdString(outcome.SubHeading));
+  yourTimeHeading_->setText(QString::fromStdString(outcome.Heading));
+  subHeadingLabel_->setText(QString::fromStdString(outcome.SubHeading));
   // A time that did not qualify has nothing to say below it: no empty line.
-  lblSubHeading_->setVisible(!outcome.SubHeading.empty());
+  subHeadingLabel_->setVisible(!outcome.SubHeading.empty());
   newPlace_ = outcome.NewPlace;
   if (newPlace_ < 0) {
-    txtName_->hide();
+    nameEdit_->hide();
     return;
   }
   changes_.push_back({BestTimesChange::Kind::kEntry, tableType_, currentLevel_, finishTime, {}});
-  cmdReset_->setEnabled(false);
-  txtName_->setFocus();
+  resetButton_->setEnabled(false);
+  nameEdit_->setFocus();
   ShowTable();  // so the new time already stands in its place
 }
 
 void BestTimesDialog::ShowTable() {
-  lblTitle_->setText(QString::fromStdString(BestTimesTitle(tableType_)));
+  titleLabel_->setText(QString::fromStdString(BestTimesTitle(tableType_)));
   const auto& names = table_.BestNames[tableType_ - 1][tableLevel_];
   const auto& times = table_.BestTimes[tableType_ - 1][tableLevel_];
   for (int place = 0; place < kPlaces; ++place) {
     const QString name = QString::fromStdString(names[place]);
-    lblName_[place]->setText(QString::fromStdString(PlaceNameText(names[place])));
-    lblName_[place]->setToolTip(name);
-    lblTime_[place]->setText(QString::fromStdString(PlaceTimeText(times[place])));
+    nameLabels_[place]->setText(QString::fromStdString(PlaceNameText(names[place])));
+    nameLabels_[place]->setToolTip(name);
+    timeLabels_[place]->setText(QString::fromStdString(PlaceTimeText(times[place])));
     const bool isNewEntry = place == newPlace_ && tableLevel_ == currentLevel_;
-    SetBold(lblName_[place], isNewEntry);
-    SetBold(lblTime_[place], isNewEntry);
+    SetBold(nameLabels_[place], isNewEntry);
+    SetBold(timeLabels_[place], isNewEntry);
   }
 }
 
@@ -224,23 +224,23 @@ void BestTimesDialog::ResetTimes() {
 void BestTimesDialog::ArrangeControls() {
   const int inner = width() - 2 * kMargin;
   int y = kMargin;
-  lblTitle_->setGeometry(kMargin, y, inner, lblTitle_->sizeHint().height());
-  y += lblTitle_->height() + 8;
-  tabLevel_->setGeometry(kMargin, y, inner, tabLevel_->sizeHint().height());
-  y += tabLevel_->height();
-  picBestTimes_->setGeometry(kMargin, y, inner, PanelHeight(picBestTimes_, inner));
-  y += picBestTimes_->height() + kPanelGap;
-  picYourTime_->setGeometry(kMargin, y, inner, PanelHeight(picYourTime_, inner));
+  titleLabel_->setGeometry(kMargin, y, inner, titleLabel_->sizeHint().height());
+  y += titleLabel_->height() + 8;
+  levelTabs_->setGeometry(kMargin, y, inner, levelTabs_->sizeHint().height());
+  y += levelTabs_->height();
+  tablePanel_->setGeometry(kMargin, y, inner, PanelHeight(tablePanel_, inner));
+  y += tablePanel_->height() + kPanelGap;
+  yourTimePanel_->setGeometry(kMargin, y, inner, PanelHeight(yourTimePanel_, inner));
 
   // The buttons sit 100 twips below whichever panel is showing, and the dialog ends 100
   // twips below them.
-  const QWidget* lowest = picYourTime_->isHidden() ? picBestTimes_ : picYourTime_;
+  const QWidget* lowest = yourTimePanel_->isHidden() ? tablePanel_ : yourTimePanel_;
   const int buttonTop = lowest->y() + lowest->height() + ui::ToPixels(100);
   const int buttonWidth =
-      std::max({kButtonWidth, cmdReset_->sizeHint().width(), cmdClose_->sizeHint().width()});
-  const int buttonHeight = cmdClose_->sizeHint().height();
-  cmdReset_->setGeometry(kMargin, buttonTop, buttonWidth, buttonHeight);
-  cmdClose_->setGeometry(width() - kMargin - buttonWidth, buttonTop, buttonWidth, buttonHeight);
+      std::max({kButtonWidth, resetButton_->sizeHint().width(), closeButton_->sizeHint().width()});
+  const int buttonHeight = closeButton_->sizeHint().height();
+  resetButton_->setGeometry(kMargin, buttonTop, buttonWidth, buttonHeight);
+  closeButton_->setGeometry(width() - kMargin - buttonWidth, buttonTop, buttonWidth, buttonHeight);
   const int dialogHeight = buttonTop + buttonHeight + ui::ToPixels(100);
   if (minimumHeight() != dialogHeight || maximumHeight() != dialogHeight) {
     setFixedHeight(dialogHeight);

@@ -17,10 +17,10 @@ class QTabBar;
 
 namespace cw {
 
-// objectName "frmBestTimes". Children keep their control names: lblTitle, tabLevel,
-// picBestTimes with lblName0..4 and lblTime0..4, picYourTime with lblYourTimeHeading,
-// lblLevel, lblYourTime, lblSubHeading and txtName, and the buttons cmdReset and cmdClose.
-// Each showing builds a fresh dialog and runs it with exec(); Close accepts it.
+// objectName "bestTimesDialog". Children are named for tests: titleLabel, levelTabs,
+// tablePanel with nameLabel0..4 and timeLabel0..4, yourTimePanel with yourTimeHeading,
+// levelLabel, yourTimeLabel, subHeadingLabel and nameEdit, and the buttons resetButton and
+// closeButton. Each showing builds a fresh dialog and runs it with exec(); Close accepts it.
 class BestTimesDialog : public QDialog {
   Q_OBJECT
 
@@ -58,19 +58,19 @@ class BestTimesDialog : public QDialog {
   int newPlace_ = -1;
   std::vector<BestTimesChange> changes_;
 
-  QLabel* lblTitle_;
-  QTabBar* tabLevel_;
-  QFrame* picBestTimes_;
-  std::array<QLabel*, kPlaces> lblName_{};
-  std::array<QLabel*, kPlaces> lblTime_{};
-  QFrame* picYourTime_;
-  QLabel* lblYourTimeHeading_;
-  QLabel* lblLevel_;
-  QLabel* lblYourTime_;
-  QLabel* lblSubHeading_;
-  QLineEdit* txtName_;
-  QPushButton* cmdReset_;
-  QPushButton* cmdClose_;
+  QLabel* titleLabel_;
+  QTabBar* levelTabs_;
+  QFrame* tablePanel_;
+  std::array<QLabel*, kPlaces> nameLabels_{};
+  std::array<QLabel*, kPlaces> timeLabels_{};
+  QFrame* yourTimePanel_;
+  QLabel* yourTimeHeading_;
+  QLabel* levelLabel_;
+  QLabel* yourTimeLabel_;
+  QLabel* subHeadingLabel_;
+  QLineEdit* nameEdit_;
+  QPushButton* resetButton_;
+  QPushButton* closeButton_;
 };
 
 }  // namespace cw

@@ -37,21 +37,20 @@ class ClientArea : public QWidget {
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
 
-  ui::ControlOf<ui::PictureBox> picPrint;
-  ui::ControlOf<ui::PictureBox> picTop;
-  ui::Picture picSudoku;
-  ui::ControlOf<BoardView> picPuzzle;
-  ui::ControlOf<ui::PictureBox> picHidden;
-  ui::Label lblPellmoor;
-  ui::Label lblGameNumber;
-  ui::ControlOf<QGroupBox> fraSolve;
-  ui::ControlOf<DigitToolbar> tbrDigits;
-  ui::ControlOf<QPlainTextEdit> txtHelp;
-  ui::ControlOf<QPushButton> cmdStart;
-  ui::ControlOf<QPushButton> cmdPause;
-  ui::ControlOf<QPushButton> cmdRestore;
-  ui::ControlOf<QPushButton> cmdExit;
-  ui::ControlOf<ui::PictureBox> picHidden2;
+  ui::ControlOf<ui::PictureBox> printPanel;
+  ui::ControlOf<ui::PictureBox> bannerPanel;
+  ui::Picture logoPicture;
+  ui::ControlOf<BoardView> boardView;
+  ui::Label creditLine;
+  ui::Label gameLabel;
+  ui::ControlOf<QGroupBox> entryPanel;
+  ui::ControlOf<DigitToolbar> digitToolbar;
+  ui::ControlOf<QPlainTextEdit> helpText;
+  ui::ControlOf<QPushButton> newGameButton;
+  ui::ControlOf<QPushButton> pauseButton;
+  ui::ControlOf<QPushButton> showSolutionButton;
+  ui::ControlOf<QPushButton> exitButton;
+  ui::ControlOf<ui::PictureBox> imageBuffer;
 
  private:
   void SetUpPanel();

@@ -1,4 +1,4 @@
-// The digit toolbar tbrDigits: 19 buttons numbered from 1.
+// The digit toolbar: 19 buttons numbered from 1.
 //   1..16  the symbols "0".."9", "A".."F" (1 and 11..16 shown in Super only)
 //   17     the eraser          18 Undo          19 Redo
 // The symbols and the eraser act as one group: the chosen button shows pressed. The buttons

@@ -29,7 +29,7 @@ QPoint FollowLabelCorner(QPoint pointer, QSize label, QSize board) {
 
 FollowMouse::FollowMouse(QWidget& board)
     : QObject(&board), board_(board), label_(new QLabel(&board)) {
-  label_->setObjectName("lblFollowMouse");
+  label_->setObjectName("followMouseLabel");
   QFont font(QStringLiteral("Tahoma"));
   font.setBold(true);
   font.setPixelSize(ui::PointsToPixels(kPoints));

@@ -18,13 +18,13 @@ QSize HelpWindowSize(const QSize& available) {
 }
 
 HelpWindow::HelpWindow(const QUrl& page, QWidget* parent) : QDialog(parent) {
-  setObjectName("frmHelp");
+  setObjectName("helpWindow");
   setWindowTitle("Cellwright Help");
   // Read beside the game, so it does not block the board.
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* browser = new QTextBrowser(this);
-  browser->setObjectName("txtHelpPage");
+  browser->setObjectName("helpPage");
   browser->setOpenExternalLinks(true);
   browser->setSource(page);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

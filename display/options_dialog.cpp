@@ -39,51 +39,51 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
 OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply, QWidget* parent)
     : QDialog(parent),
       apply_(std::move(apply)),
-      picGridColour_(Swatch("picGridColour", this)),
-      picGivenColour_(Swatch("picGivenColour", this)),
-      lblNumberFont_(new QLabel(this)),
-      chkFollow_(new QCheckBox("Number follows mouse", this)),
-      chkShapeMarks_(new QCheckBox("Mark mistakes by shape too", this)),
-      chkPlaceTyped_(new QCheckBox("Place typed digits at the cursor", this)),
+      gridColourSwatch_(Swatch("gridColourSwatch", this)),
+      givenColourSwatch_(Swatch("givenColourSwatch", this)),
+      fontSample_(new QLabel(this)),
+      followMouseBox_(new QCheckBox("Number follows mouse", this)),
+      shapeMarksBox_(new QCheckBox("Mark mistakes by shape too", this)),
+      placeTypedBox_(new QCheckBox("Place typed digits at the cursor", this)),
       highlightDigit_(new QCheckBox("Highlight the selected digit on the board", this)),
       shadeCursorLines_(new QCheckBox("Shade the cursor's row, column and box", this)),
       resumeGame_(new QCheckBox("Resume an unfinished game when Cellwright starts", this)) {
-  setObjectName("frmOptions");
+  setObjectName("optionsDialog");
   setWindowTitle("Options");
-  lblNumberFont_->setObjectName("lblNumberFont");
-  lblNumberFont_->setFrameShape(QFrame::Panel);
-  lblNumberFont_->setFrameShadow(QFrame::Sunken);
-  lblNumberFont_->setCursor(Qt::PointingHandCursor);
-  lblNumberFont_->setMinimumWidth(140);
-  chkFollow_->setObjectName("chkFollow");
-  chkShapeMarks_->setObjectName("chkShapeMarks");
-  chkPlaceTyped_->setObjectName("chkPlaceTyped");
+  fontSample_->setObjectName("fontSample");
+  fontSample_->setFrameShape(QFrame::Panel);
+  fontSample_->setFrameShadow(QFrame::Sunken);
+  fontSample_->setCursor(Qt::PointingHandCursor);
+  fontSample_->setMinimumWidth(140);
+  followMouseBox_->setObjectName("followMouseBox");
+  shapeMarksBox_->setObjectName("shapeMarksBox");
+  placeTypedBox_->setObjectName("placeTypedBox");
   highlightDigit_->setObjectName("highlightDigit");
   shadeCursorLines_->setObjectName("shadeCursorLines");
   resumeGame_->setObjectName("resumeGame");
   for (QWidget* clickable :
-       {static_cast<QWidget*>(picGridColour_), static_cast<QWidget*>(picGivenColour_),
-        static_cast<QWidget*>(lblNumberFont_)})
+       {static_cast<QWidget*>(gridColourSwatch_), static_cast<QWidget*>(givenColourSwatch_),
+        static_cast<QWidget*>(fontSample_)})
     clickable->installEventFilter(this);
 
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel("Grid colour:", this), 0, 0);
-  grid->addWidget(picGridColour_, 0, 1, Qt::AlignLeft);
+  grid->addWidget(gridColourSwatch_, 0, 1, Qt::AlignLeft);
   grid->addWidget(new QLabel("Given numbers colour:", this), 1, 0);
-  grid->addWidget(picGivenColour_, 1, 1, Qt::AlignLeft);
+  grid->addWidget(givenColourSwatch_, 1, 1, Qt::AlignLeft);
   grid->addWidget(new QLabel("Number font:", this), 2, 0);
-  grid->addWidget(lblNumberFont_, 2, 1);
-  grid->addWidget(chkFollow_, 3, 0, 1, 2);
-  grid->addWidget(chkShapeMarks_, 4, 0, 1, 2);
-  grid->addWidget(chkPlaceTyped_, 5, 0, 1, 2);
+  grid->addWidget(fontSample_, 2, 1);
+  grid->addWidget(followMouseBox_, 3, 0, 1, 2);
+  grid->addWidget(shapeMarksBox_, 4, 0, 1, 2);
+  grid->addWidget(placeTypedBox_, 5, 0, 1, 2);
   grid->addWidget(highlightDigit_, 6, 0, 1, 2);
   grid->addWidget(shadeCursorLines_, 7, 0, 1, 2);
   grid->addWidget(resumeGame_, 8, 0, 1, 2);
 
-  QPushButton* restore = Button("cmdRestore", "Restore Defaults", this);
-  QPushButton* applyButton = Button("cmdApply", "Apply", this);
-  QPushButton* ok = Button("cmdOK", "OK", this);
-  QPushButton* cancel = Button("cmdCancel", "Cancel", this);
+  QPushButton* restore = Button("showSolutionButton", "Restore Defaults", this);
+  QPushButton* applyButton = Button("applyButton", "Apply", this);
+  QPushButton* ok = Button("okButton", "OK", this);
+  QPushButton* cancel = Button("cancelButton", "Cancel", this);
   ok->setDefault(true);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {restore, applyButton, ok, cancel}) buttons->addWidget(button);
@@ -106,12 +106,12 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
 void OptionsDialog::Show(const DisplaySettings& settings) {
   givenColour_ = settings.GivenColour;
   gridColour_ = settings.GridColour;
-  Paint(picGivenColour_, givenColour_);
-  Paint(picGridColour_, gridColour_);
-  lblNumberFont_->setText(QString::fromStdString(settings.NumberFont) + " ");
-  chkFollow_->setChecked(settings.NumberFollowsMouse);
-  chkShapeMarks_->setChecked(settings.MarkMistakesByShape);
-  chkPlaceTyped_->setChecked(settings.PlaceTypedDigits);
+  Paint(givenColourSwatch_, givenColour_);
+  Paint(gridColourSwatch_, gridColour_);
+  fontSample_->setText(QString::fromStdString(settings.NumberFont) + " ");
+  followMouseBox_->setChecked(settings.NumberFollowsMouse);
+  shapeMarksBox_->setChecked(settings.MarkMistakesByShape);
+  placeTypedBox_->setChecked(settings.PlaceTypedDigits);
   highlightDigit_->setChecked(settings.HighlightDigit);
   shadeCursorLines_->setChecked(settings.ShadeCursorLines);
   resumeGame_->setChecked(settings.ResumeGame);
@@ -121,10 +121,10 @@ DisplaySettings OptionsDialog::Edited() const {
   DisplaySettings edited;
   edited.GridColour = gridColour_;
   edited.GivenColour = givenColour_;
-  edited.NumberFont = lblNumberFont_->text().trimmed().toStdString();
-  edited.NumberFollowsMouse = chkFollow_->isChecked();
-  edited.MarkMistakesByShape = chkShapeMarks_->isChecked();
-  edited.PlaceTypedDigits = chkPlaceTyped_->isChecked();
+  edited.NumberFont = fontSample_->text().trimmed().toStdString();
+  edited.NumberFollowsMouse = followMouseBox_->isChecked();
+  edited.MarkMistakesByShape = shapeMarksBox_->isChecked();
+  edited.PlaceTypedDigits = placeTypedBox_->isChecked();
   edited.HighlightDigit = highlightDigit_->isChecked();
   edited.ShadeCursorLines = shadeCursorLines_->isChecked();
   edited.ResumeGame = resumeGame_->isChecked();
@@ -141,21 +141,21 @@ void OptionsDialog::PickColour(QFrame* swatch, int32_t& colour) {
   const std::optional<int32_t> chosen = ui::Dialogs().ChooseColour(this, colour);
   if (!chosen) return;
   colour = *chosen;
-  if (swatch == picGivenColour_ && colour == kWhite) colour = kNearWhite;
+  if (swatch == givenColourSwatch_ && colour == kWhite) colour = kNearWhite;
   Paint(swatch, colour);
 }
 
 void OptionsDialog::PickFont() {
   const std::optional<QString> chosen =
-      ui::Dialogs().ChooseFont(this, lblNumberFont_->text().trimmed());
-  if (chosen) lblNumberFont_->setText(*chosen + " ");
+      ui::Dialogs().ChooseFont(this, fontSample_->text().trimmed());
+  if (chosen) fontSample_->setText(*chosen + " ");
 }
 
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease) return QDialog::eventFilter(watched, event);
-  if (watched == picGridColour_) PickColour(picGridColour_, gridColour_);
-  if (watched == picGivenColour_) PickColour(picGivenColour_, givenColour_);
-  if (watched == lblNumberFont_) PickFont();
+  if (watched == gridColourSwatch_) PickColour(gridColourSwatch_, gridColour_);
+  if (watched == givenColourSwatch_) PickColour(givenColourSwatch_, givenColour_);
+  if (watched == fontSample_) PickFont();
   return true;
 }
 

@@ -1,4 +1,4 @@
-// The Options dialog frmOptions: the colour of the box lines and of the given cells, the font of
+// The Options dialog: the colour of the box lines and of the given cells, the font of
 // the cell digits, whether the chosen digit follows the pointer, whether mistakes are also
 // marked by shape, whether typed digits are placed at the keyboard cursor, the highlights of the
 // selected digit and of the cursor's lines, and whether an unfinished game is resumed. It edits a
@@ -41,12 +41,12 @@ class OptionsDialog : public QDialog {
   ApplyFunction apply_;
   int32_t gridColour_ = kBlack;
   int32_t givenColour_ = kDefaultGivenColour;
-  QFrame* picGridColour_;
-  QFrame* picGivenColour_;
-  QLabel* lblNumberFont_;
-  QCheckBox* chkFollow_;
-  QCheckBox* chkShapeMarks_;
-  QCheckBox* chkPlaceTyped_;
+  QFrame* gridColourSwatch_;
+  QFrame* givenColourSwatch_;
+  QLabel* fontSample_;
+  QCheckBox* followMouseBox_;
+  QCheckBox* shapeMarksBox_;
+  QCheckBox* placeTypedBox_;
   QCheckBox* highlightDigit_;
   QCheckBox* shadeCursorLines_;
   QCheckBox* resumeGame_;

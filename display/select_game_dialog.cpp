@@ -19,9 +19,9 @@ constexpr int32_t kLightYellow = 0xC0FFFF;
 
 SelectGameDialog::SelectGameDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      txtGameNumber_(new QLineEdit(this)),
-      cmdOK_(new QPushButton("&OK", this)) {
-  setObjectName("frmSelectGame");
+      numberEdit_(new QLineEdit(this)),
+      okButton_(new QPushButton("&OK", this)) {
+  setObjectName("selectGameDialog");
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ui::ToQColor(kLightYellow));
   setPalette(palette);
@@ -31,33 +31,33 @@ SelectGameDialog::SelectGameDialog(QWidget* parent)
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  txtGameNumber_->setObjectName("txtGameNumber");
+  numberEdit_->setObjectName("numberEdit");
   // A whole edit that is not at most seven digits is refused, so a pasted letter or an eighth
   // digit changes nothing, while typing over a selection still replaces it.
-  txtGameNumber_->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kDigits)), txtGameNumber_));
-  cmdOK_->setObjectName("cmdOK");
-  cmdOK_->setDefault(true);
-  cmdOK_->setEnabled(false);
+  numberEdit_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kDigits)), numberEdit_));
+  okButton_->setObjectName("okButton");
+  okButton_->setDefault(true);
+  okButton_->setEnabled(false);
   auto* cancel = new QPushButton("&Cancel", this);
-  cancel->setObjectName("cmdCancel");
+  cancel->setObjectName("cancelButton");
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdOK_);
+  buttons->addWidget(okButton_);
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 14, 18, 14);
   layout->addWidget(title);
   layout->addWidget(new QLabel("Enter a number from 1 to 9999999", this));
-  layout->addWidget(txtGameNumber_);
+  layout->addWidget(numberEdit_);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(txtGameNumber_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { cmdOK_->setEnabled(text.toInt() > 0); });
-  connect(cmdOK_, &QPushButton::clicked, this, [this] {
-    selectedGame_ = txtGameNumber_->text().toInt();
+  connect(numberEdit_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { okButton_->setEnabled(text.toInt() > 0); });
+  connect(okButton_, &QPushButton::clicked, this, [this] {
+    selectedGame_ = numberEdit_->text().toInt();
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, [this] {

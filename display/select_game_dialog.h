@@ -1,4 +1,4 @@
-// The Select Game dialog frmSelectGame: a frameless light-yellow box in which the player types
+// The Select Game dialog: a frameless light-yellow box in which the player types
 // the number of the game to play, 1 to 9999999. Only digits are accepted, typed or pasted, and
 // at most seven of them; OK is enabled for a number above 0.
 #pragma once
@@ -29,8 +29,8 @@ class SelectGameDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QLineEdit* txtGameNumber_;
-  QPushButton* cmdOK_;
+  QLineEdit* numberEdit_;
+  QPushButton* okButton_;
   int selectedGame_ = 0;
 };
 

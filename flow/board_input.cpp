@@ -22,11 +22,11 @@ BoardInput::BoardInput(Game& game, ClientArea& form, CommandTable& commands,
       maker_(maker),
       settings_(settings),
       owner_(owner) {
-  connect(form.tbrDigits.get(), &DigitToolbar::ButtonClick, this,
+  connect(form.digitToolbar.get(), &DigitToolbar::ButtonClick, this,
           [this](int index) { ToolbarClick(index); });
-  connect(form.picPuzzle.get(), &BoardView::CellPressed, this,
+  connect(form.boardView.get(), &BoardView::CellPressed, this,
           [this](int t, Qt::MouseButton button) { CellPressed(t, button); });
-  connect(form.picPuzzle.get(), &BoardView::MarkPressed, this,
+  connect(form.boardView.get(), &BoardView::MarkPressed, this,
           [this](int k, Qt::MouseButton button) { MarkPressed(k, button); });
   commands.On(Command::kCoaching, [this] { CoachingCommand(); });
   commands.On(Command::kAutoPencil, [this] { AutoPencilCommand(); });
@@ -45,30 +45,30 @@ void BoardInput::ToolbarClick(int index) {
       game_.Undo();
     else
       game_.Redo();
-    form_.picPuzzle->Refresh();
+    form_.boardView->Refresh();
     return;
   }
   selectedDigit_ = DigitForButton(index, game_.Model().gameType, selectedDigit_);
   // The board highlights the selected digit.
-  form_.picPuzzle->Refresh();
+  form_.boardView->Refresh();
 }
 
 void BoardInput::KeyPress(int charCode) {
   const auto button = ButtonForKey(charCode, game_.Model().gameType);
   if (!button) return;
-  form_.tbrDigits->SetPressed(*button);
+  form_.digitToolbar->SetPressed(*button);
   ToolbarClick(*button);
 }
 
 void BoardInput::TypedKey(int charCode) {
   const bool selects = ButtonForKey(charCode, game_.Model().gameType).has_value();
   KeyPress(charCode);
-  const int cursor = form_.picPuzzle->CursorCell();
+  const int cursor = form_.boardView->CursorCell();
   if (selects && settings_.PlaceTypedDigits && cursor >= 0) CursorKey(Qt::Key_Return, {});
 }
 
 bool BoardInput::CursorKey(int key, Qt::KeyboardModifiers modifiers) {
-  BoardView& board = *form_.picPuzzle.get();
+  BoardView& board = *form_.boardView.get();
   const int cursor = board.CursorCell();
   // Only an arrow shows the cursor: Home and End mean nothing to a board without one.
   if (cursor < 0 && (key == Qt::Key_Home || key == Qt::Key_End)) return false;
@@ -93,8 +93,8 @@ bool BoardInput::CursorKey(int key, Qt::KeyboardModifiers modifiers) {
 void BoardInput::FitSelectionToType() {
   const int type = game_.Model().gameType;
   selectedDigit_ = DigitForGameType(selectedDigit_, type);
-  form_.tbrDigits->SetPressed(ButtonForDigit(selectedDigit_, type));
-  form_.picPuzzle->Refresh();
+  form_.digitToolbar->SetPressed(ButtonForDigit(selectedDigit_, type));
+  form_.boardView->Refresh();
 }
 
 void BoardInput::MarkPressed(int k, Qt::MouseButton button) {
@@ -124,11 +124,11 @@ void BoardInput::Press(int t, Qt::MouseButton button, int digit) {
 void BoardInput::Place(int t, Qt::MouseButton button, int digit) {
   if (button == Qt::RightButton) {
     game_.RightClick(t, digit);
-    form_.picPuzzle->Refresh();
+    form_.boardView->Refresh();
     return;
   }
   const ClickResult result = game_.LeftClick(t, digit, ui::Now());
-  form_.picPuzzle->Refresh();
+  form_.boardView->Refresh();
   if (result.pickDigit > 0) {
     const int type = game_.Model().gameType;
     KeyPress(TextKeyCode(ValueText(result.pickDigit, type), type));
@@ -157,12 +157,12 @@ void BoardInput::AutoPencilCommand() {
 void BoardInput::ShowPracticeOption(Command command, bool on) {
   game_.MakePracticeGame();
   commands_.SetChecked(command, on);
-  form_.picPuzzle->Refresh();
+  form_.boardView->Refresh();
 }
 
 void BoardInput::ClearPencilCommand() {
   game_.ClearPencilMarks();
-  form_.picPuzzle->Refresh();
+  form_.boardView->Refresh();
 }
 
 }  // namespace cw

@@ -34,7 +34,7 @@ QString GameLabel(const GameModel& model) {
 
 void Captions::ShowCaption(const GameModel& model) {
   window_.setWindowTitle(StateTitle(model));
-  form_.cmdRestore->setText(model.solveMode ? "Solve Puzzle" : "Show Solution");
+  form_.showSolutionButton->setText(model.solveMode ? "Solve Puzzle" : "Show Solution");
 }
 
 void Captions::ShowStopHint(const GameModel& model) {
@@ -42,7 +42,7 @@ void Captions::ShowStopHint(const GameModel& model) {
 }
 
 void Captions::ShowGameLabel(const QString& label) {
-  form_.lblGameNumber.SetCaption(label);
+  form_.gameLabel.SetCaption(label);
 }
 
 void Captions::ShowTime(int seconds, bool bestTimeAllowed) {

@@ -32,35 +32,35 @@ bool KeptWhileBusy(Command command) {
 CommandTable::CommandTable(const Menus& menus, ClientArea& form, QObject* parent)
     : QObject(parent), menus_(menus) {
   const std::pair<Command, QAction*> items[] = {
-      {Command::kNewGame, menus.mnuNewGame},
-      {Command::kRestart, menus.mnuRestart},
-      {Command::kSelectGame, menus.mnuSelectGame},
+      {Command::kNewGame, menus.newGameItem},
+      {Command::kRestart, menus.restartItem},
+      {Command::kSelectGame, menus.selectGameItem},
       {Command::kHint, menus.hintItem},
       {Command::kPuzzleRating, menus.ratingItem},
-      {Command::kEnterPuzzle, menus.mnuEnterPuzzle},
-      {Command::kClearSolution, menus.mnuClearSolution},
-      {Command::kSave, menus.mnuSave},
-      {Command::kLoad, menus.mnuLoad},
-      {Command::kSaveImage, menus.mnuSaveImage},
-      {Command::kBestTimes, menus.mnuBestTimes},
-      {Command::kPrint, menus.mnuPrint},
-      {Command::kExit, menus.mnuExit},
-      {Command::kClassicType, menus.mnuClassic},
-      {Command::kSuperType, menus.mnuSuper},
-      {Command::kCoaching, menus.mnuCoaching},
-      {Command::kAutoPencil, menus.mnuAutoPencil},
-      {Command::kClearPencil, menus.mnuClearPencil},
-      {Command::kOptions, menus.mnuOptions},
-      {Command::kInstructions, menus.mnuInstructions},
-      {Command::kAbout, menus.mnuAbout},
+      {Command::kEnterPuzzle, menus.enterPuzzleItem},
+      {Command::kClearSolution, menus.clearSolutionItem},
+      {Command::kSave, menus.saveItem},
+      {Command::kLoad, menus.loadItem},
+      {Command::kSaveImage, menus.saveImageItem},
+      {Command::kBestTimes, menus.bestTimesItem},
+      {Command::kPrint, menus.printItem},
+      {Command::kExit, menus.exitItem},
+      {Command::kClassicType, menus.classicItem},
+      {Command::kSuperType, menus.superItem},
+      {Command::kCoaching, menus.coachingItem},
+      {Command::kAutoPencil, menus.autoPencilItem},
+      {Command::kClearPencil, menus.clearPencilItem},
+      {Command::kOptions, menus.optionsItem},
+      {Command::kInstructions, menus.instructionsItem},
+      {Command::kAbout, menus.aboutItem},
   };
   for (const auto& [command, item] : items) triggers_[command].items.push_back(item);
   for (int level = 0; level < kLevelCount; ++level)
-    triggers_[LevelCommand(level)].items.push_back(menus.mnuLevel[level]);
-  triggers_[Command::kNewGame].buttons.push_back(form.cmdStart.get());
-  triggers_[Command::kPause].buttons.push_back(form.cmdPause.get());
-  triggers_[Command::kShowSolution].buttons.push_back(form.cmdRestore.get());
-  triggers_[Command::kExit].buttons.push_back(form.cmdExit.get());
+    triggers_[LevelCommand(level)].items.push_back(menus.levelItems[level]);
+  triggers_[Command::kNewGame].buttons.push_back(form.newGameButton.get());
+  triggers_[Command::kPause].buttons.push_back(form.pauseButton.get());
+  triggers_[Command::kShowSolution].buttons.push_back(form.showSolutionButton.get());
+  triggers_[Command::kExit].buttons.push_back(form.exitButton.get());
 
   for (auto& [command, triggers] : triggers_) {
     const Command c = command;
@@ -119,15 +119,15 @@ void CommandTable::Enable(Command command, bool on) {
 void CommandTable::EnableCommands(const GameModel& model, bool busy) {
   if (busy) {
     Enable(Command::kShowSolution, false);
-    menus_.mnuGame->menuAction()->setEnabled(false);
-    menus_.mnuLevelTop->menuAction()->setEnabled(false);
+    menus_.gameMenu->menuAction()->setEnabled(false);
+    menus_.levelMenu->menuAction()->setEnabled(false);
     triggers_.at(Command::kNewGame).buttons.front()->setEnabled(false);
     return;
   }
   const bool playing = model.gameInProgress;
   const bool entering = model.solveMode;
-  menus_.mnuGame->menuAction()->setEnabled(true);
-  menus_.mnuLevelTop->menuAction()->setEnabled(true);
+  menus_.gameMenu->menuAction()->setEnabled(true);
+  menus_.levelMenu->menuAction()->setEnabled(true);
   Enable(Command::kNewGame, true);
   Enable(Command::kPause, playing);
   Enable(Command::kShowSolution, playing || entering);

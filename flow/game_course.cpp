@@ -25,8 +25,8 @@ GameCourse::GameCourse(Game& game, ClientArea& form, CommandTable& commands, Cap
       captions_(captions),
       maker_(maker),
       window_(window),
-      tmrShowTime_(new ui::Timer(500, this)) {
-  connect(tmrShowTime_, &ui::Timer::Tick, this, [this] { Tick(); });
+      clockTimer_(new ui::Timer(500, this)) {
+  connect(clockTimer_, &ui::Timer::Tick, this, [this] { Tick(); });
   connect(&maker, &PuzzleMaker::Progress, this, [this] { ShowProgress(); });
   // Work that ends within a second keeps the usual captions; longer work says how to stop it.
   connect(&maker, &PuzzleMaker::Lasting, this, [this] {
@@ -67,14 +67,14 @@ void GameCourse::NewGame(int gameNumber) {
   playedBefore_ = game_.PlayedDays(ui::Now());
   making_ = true;
   workShown_ = false;
-  tmrShowTime_->SetEnabled(false);
+  clockTimer_->SetEnabled(false);
   maker_.MakeGame(game_.Model().gameType, selectedLevel_, gameNumber,
                   [this](std::optional<GeneratedGame> made) { GameMade(std::move(made)); });
 }
 
 void GameCourse::GameMade(std::optional<GeneratedGame> made) {
   making_ = false;
-  form_.picPuzzle->ShowWork(false);
+  form_.boardView->ShowWork(false);
   if (!made) {
     // Stopped by the player: the game goes on as before (paused or not), the time spent
     // waiting not counted, and the title shows its time at once.
@@ -104,8 +104,8 @@ void GameCourse::ShowProgress() {
   if (!workShown_) {
     workShown_ = true;
     EnableCommands(true);
-    form_.picPuzzle->SetPauseCover(false);
-    form_.picPuzzle->ShowWork(true);
+    form_.boardView->SetPauseCover(false);
+    form_.boardView->ShowWork(true);
   }
   if (const std::optional<GameName> name = maker_.Named()) {
     GameModel shown;
@@ -115,7 +115,7 @@ void GameCourse::ShowProgress() {
   }
   const std::bitset<kMaxCells> tested = maker_.TestedCells();
   const int cells = game_.Model().CellCount();
-  for (int t = 0; t < cells; ++t) form_.picPuzzle->SetQuestion(t, tested[static_cast<size_t>(t)]);
+  for (int t = 0; t < cells; ++t) form_.boardView->SetQuestion(t, tested[static_cast<size_t>(t)]);
 }
 
 void GameCourse::StartPlay() {
@@ -125,33 +125,33 @@ void GameCourse::StartPlay() {
 
 void GameCourse::ShowStartedGame() {
   ApplyPause();
-  form_.cmdStart->setEnabled(true);
-  form_.cmdRestore->setEnabled(true);
+  form_.newGameButton->setEnabled(true);
+  form_.showSolutionButton->setEnabled(true);
   commands_.SetChecked(Command::kCoaching, game_.Model().coaching);
   commands_.SetChecked(Command::kAutoPencil, game_.Model().autoPencil);
   EnableCommands(false);
   captions_.ShowCaption(game_.Model());
   captions_.ShowGameLabel(GameLabel(game_.Model()));
-  form_.picPuzzle->Refresh();
+  form_.boardView->Refresh();
 }
 
 void GameCourse::EnableCommands(bool busy) {
   commands_.EnableCommands(game_.Model(), busy);
   if (!busy && !making_)
-    tmrShowTime_->SetEnabled(game_.Model().gameInProgress && !game_.Model().paused);
+    clockTimer_->SetEnabled(game_.Model().gameInProgress && !game_.Model().paused);
 }
 
 bool GameCourse::ClockRunning() const {
-  return tmrShowTime_->Enabled();
+  return clockTimer_->Enabled();
 }
 
 // Makes the window match the model's pause: the cover, the button's caption and the clock.
 void GameCourse::ApplyPause() {
   const bool paused = game_.Model().paused;
-  form_.picPuzzle->SetPauseCover(paused);
-  form_.cmdPause->setText(paused ? "Continue" : "Pause");
+  form_.boardView->SetPauseCover(paused);
+  form_.pauseButton->setText(paused ? "Continue" : "Pause");
   // While a puzzle is being made the clock stands, as the time will not be counted.
-  tmrShowTime_->SetEnabled(!paused && game_.Model().gameInProgress && !making_);
+  clockTimer_->SetEnabled(!paused && game_.Model().gameInProgress && !making_);
 }
 
 void GameCourse::PauseCommand() {
@@ -174,8 +174,8 @@ void GameCourse::RestartCommand() {
   if (!Ask("Restart current game?")) return;
   EndPause();
   game_.Restart(ui::Now());
-  tmrShowTime_->SetEnabled(true);
-  form_.picPuzzle->Refresh();
+  clockTimer_->SetEnabled(true);
+  form_.boardView->Refresh();
 }
 
 void GameCourse::ShowSolutionCommand() {
@@ -183,16 +183,16 @@ void GameCourse::ShowSolutionCommand() {
   if (!Ask("Are you sure you want to see the answer?")) return;
   EndPause();
   game_.ShowSolution();
-  form_.picPuzzle->Refresh();
-  form_.cmdRestore->setEnabled(false);
-  tmrShowTime_->SetEnabled(false);
+  form_.boardView->Refresh();
+  form_.showSolutionButton->setEnabled(false);
+  clockTimer_->SetEnabled(false);
   EnableCommands(false);
 }
 
 void GameCourse::GameCompleted() {
-  tmrShowTime_->SetEnabled(false);
-  form_.cmdRestore->setEnabled(false);
-  form_.cmdPause->setEnabled(false);
+  clockTimer_->SetEnabled(false);
+  form_.showSolutionButton->setEnabled(false);
+  form_.pauseButton->setEnabled(false);
 }
 
 void GameCourse::SetPuzzleType(int type) {
@@ -205,7 +205,7 @@ void GameCourse::SetPuzzleType(int type) {
 void GameCourse::LayOutBoard() {
   const int type = game_.Model().gameType;
   form_.LayoutBoard(type);
-  form_.picPuzzle->SetModel(&game_.Model());
+  form_.boardView->SetModel(&game_.Model());
   emit TypeChanged(type);
 }
 
@@ -240,7 +240,7 @@ void GameCourse::ShowState() {
   ApplyPause();
   captions_.ShowCaption(game_.Model());
   EnableCommands(false);
-  form_.picPuzzle->Refresh();
+  form_.boardView->Refresh();
 }
 
 void GameCourse::InstallModel(GameModel model) {

@@ -94,7 +94,7 @@ class GameCourse : public QObject {
   Captions& captions_;
   PuzzleMaker& maker_;
   QWidget& window_;
-  ui::Timer* tmrShowTime_;
+  ui::Timer* clockTimer_;
   int selectedLevel_ = 0;
   bool closing_ = false;
   bool making_ = false;

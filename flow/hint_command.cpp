@@ -63,7 +63,7 @@ void HintCommand::Press() {
     const BoardChange move = shown_->move;
     Dismiss();
     const ClickResult result = game_.PlayMove(move, ui::Now());
-    form_.picPuzzle->Refresh();
+    form_.boardView->Refresh();
     if (result.completed) emit Completed();
     return;
   }
@@ -91,12 +91,12 @@ void HintCommand::Search() {
 
 void HintCommand::Show(Hint hint) {
   if (hint.kind == Hint::Kind::kStopped) return;
-  QPlainTextEdit& text = *form_.txtHelp.get();
+  QPlainTextEdit& text = *form_.helpText.get();
   helpText_ = text.toPlainText();
   text.setPlainText(QString::fromStdString(hint.text) + "\n\nHint (H) again: " + MoveWords(hint) +
                     ".\nEscape: hide the hint.");
   text.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  form_.picPuzzle->SetHintMarks(MarksOf(hint));
+  form_.boardView->SetHintMarks(MarksOf(hint));
   shown_ = std::move(hint);
 }
 
@@ -104,9 +104,9 @@ void HintCommand::Dismiss() {
   task_->Stop();
   if (!shown_) return;
   shown_.reset();
-  form_.picPuzzle->SetHintMarks({});
-  form_.txtHelp->setPlainText(helpText_);
-  form_.txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  form_.boardView->SetHintMarks({});
+  form_.helpText->setPlainText(helpText_);
+  form_.helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 bool HintCommand::StillFits() const {

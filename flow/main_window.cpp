@@ -47,12 +47,12 @@ MainWindow::MainWindow(QWidget* parent)
       settings_(*this),
       bestTimes_(std::make_unique<BestTimesKeeper>(*this, settings_)),
       helpFile_(kHelpFileName) {
-  setObjectName("frmSuDoku");
+  setObjectName("mainWindow");
   setWindowIcon(QIcon(ProgramIcon(256)));
   setCentralWidget(form_);
   // The layout decides the size; the player cannot resize the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  form_->picPuzzle->SetModel(&game_.Model());
+  form_->boardView->SetModel(&game_.Model());
   commands_->RefuseWhile([this] { return maker_->Busy(); });
 
   connect(course_, &GameCourse::TypeChanged, input_, [this] { input_->FitSelectionToType(); });
@@ -62,13 +62,13 @@ MainWindow::MainWindow(QWidget* parent)
   });
   commands_->On(Command::kBestTimes, [this] { bestTimes_->Show(game_); });
   commands_->On(Command::kInstructions, [this] { ShowHelp(helpFile_, *this); });
-  new OptionsCommand(*commands_, display_, *form_->picPuzzle.get(), *this);
+  new OptionsCommand(*commands_, display_, *form_->boardView.get(), *this);
   new SelectGameCommand(*commands_, *course_, *this);
-  new PrintCommand(*commands_, *form_->picPrint.get(), *this);
-  new ImageCommand(*commands_, *form_->picPrint.get(), *form_->picHidden2.get(), *this);
+  new PrintCommand(*commands_, *form_->printPanel.get(), *this);
+  new ImageCommand(*commands_, *form_->printPanel.get(), *form_->imageBuffer.get(), *this);
   new AboutCommand(*commands_, *this);
   new RatingCommand(game_, *commands_, *this);
-  form_->picPuzzle->SetSelectedDigit([this] { return input_->SelectedDigit(); });
+  form_->boardView->SetSelectedDigit([this] { return input_->SelectedDigit(); });
   commands_->On(Command::kExit, [this] { close(); });
   qApp->installEventFilter(this);
   // After the window's key filter, so that the hint's filter sees the keys first.
@@ -98,8 +98,8 @@ void MainWindow::Load(const QString& commandLine) {
   // Every run starts with Classic; the puzzle type is not kept.
   course_->SetPuzzleType(kClassic);
   captions_->ShowCaption(game_.Model());
-  form_->picHidden2.Move(form_->picPrint.Left(), form_->picPrint.Top(), form_->picPrint.Width(),
-                         form_->picPrint.Height());
+  form_->imageBuffer.Move(form_->printPanel.Left(), form_->printPanel.Top(),
+                          form_->printPanel.Width(), form_->printPanel.Height());
   setEnabled(true);
   course_->EnableCommands(false);
   // Messages from here on are centred over the window, so it must have its place and size:

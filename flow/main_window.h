@@ -1,4 +1,4 @@
-// The main window frmSuDoku: a small assembly of the game and the features that act on it. The
+// The main window: a small assembly of the game and the features that act on it. The
 // window builds the controls and the command table, hands each feature what it needs, wires
 // their signals, and runs start-up and shut-down.
 #pragma once

@@ -25,48 +25,48 @@ QMenu* TopMenu(QMenuBar& bar, const char* name, const char* caption) {
 
 Menus BuildMenus(QMenuBar& bar) {
   Menus m;
-  m.mnuGame = TopMenu(bar, "mnuGame", "&Game");
-  m.mnuNewGame = Item(m.mnuGame, "mnuNewGame", "&New Game");
-  m.mnuRestart = Item(m.mnuGame, "mnuRestart", "&Restart Game");
-  m.mnuSelectGame = Item(m.mnuGame, "mnuSelectGame", "Select &Game...");
-  m.mnuGame->addSeparator();
-  m.hintItem = Item(m.mnuGame, "hintItem", "&Hint");
+  m.gameMenu = TopMenu(bar, "gameMenu", "&Game");
+  m.newGameItem = Item(m.gameMenu, "newGameItem", "&New Game");
+  m.restartItem = Item(m.gameMenu, "restartItem", "&Restart Game");
+  m.selectGameItem = Item(m.gameMenu, "selectGameItem", "Select &Game...");
+  m.gameMenu->addSeparator();
+  m.hintItem = Item(m.gameMenu, "hintItem", "&Hint");
   m.hintItem->setShortcut(QKeySequence(Qt::Key_H));
-  m.ratingItem = Item(m.mnuGame, "ratingItem", "Puzzle Ra&ting...");
-  m.mnuGame->addSeparator();
-  m.mnuEnterPuzzle = Item(m.mnuGame, "mnuEnterPuzzle", "&Enter Puzzle");
-  m.mnuClearSolution = Item(m.mnuGame, "mnuClearSolution", "&Clear Solution");
-  m.mnuGame->addSeparator();
-  m.mnuSave = Item(m.mnuGame, "mnuSave", "&Save Game...");
-  m.mnuLoad = Item(m.mnuGame, "mnuLoad", "&Load Game...");
-  m.mnuGame->addSeparator();
-  m.mnuSaveImage = Item(m.mnuGame, "mnuSaveImage", "Save as &Image...");
-  m.mnuGame->addSeparator();
-  m.mnuBestTimes = Item(m.mnuGame, "mnuBestTimes", "&Best Times...");
-  m.mnuGame->addSeparator();
-  m.mnuPrint = Item(m.mnuGame, "mnuPrint", "&Print...");
-  m.mnuExit = Item(m.mnuGame, "mnuExit", "E&xit");
+  m.ratingItem = Item(m.gameMenu, "ratingItem", "Puzzle Ra&ting...");
+  m.gameMenu->addSeparator();
+  m.enterPuzzleItem = Item(m.gameMenu, "enterPuzzleItem", "&Enter Puzzle");
+  m.clearSolutionItem = Item(m.gameMenu, "clearSolutionItem", "&Clear Solution");
+  m.gameMenu->addSeparator();
+  m.saveItem = Item(m.gameMenu, "saveItem", "&Save Game...");
+  m.loadItem = Item(m.gameMenu, "loadItem", "&Load Game...");
+  m.gameMenu->addSeparator();
+  m.saveImageItem = Item(m.gameMenu, "saveImageItem", "Save as &Image...");
+  m.gameMenu->addSeparator();
+  m.bestTimesItem = Item(m.gameMenu, "bestTimesItem", "&Best Times...");
+  m.gameMenu->addSeparator();
+  m.printItem = Item(m.gameMenu, "printItem", "&Print...");
+  m.exitItem = Item(m.gameMenu, "exitItem", "E&xit");
 
-  m.mnuLevelTop = TopMenu(bar, "mnuLevelTop", "&Level");
-  m.mnuClassic = Item(m.mnuLevelTop, "mnuClassic", "Classic (9x9)", true);
-  m.mnuClassic->setChecked(true);
-  m.mnuSuper = Item(m.mnuLevelTop, "mnuSuper", "Super (16x16)", true);
-  m.mnuLevelTop->addSeparator();
+  m.levelMenu = TopMenu(bar, "levelMenu", "&Level");
+  m.classicItem = Item(m.levelMenu, "classicItem", "Classic (9x9)", true);
+  m.classicItem->setChecked(true);
+  m.superItem = Item(m.levelMenu, "superItem", "Super (16x16)", true);
+  m.levelMenu->addSeparator();
   const char* const levels[] = {"&Very Easy", "&Easy", "&Medium", "&Hard", "&Devious"};
-  for (int i = 0; i < 5; ++i) m.mnuLevel[i] = Item(m.mnuLevelTop, "mnuLevel", levels[i], true);
+  for (int i = 0; i < 5; ++i) m.levelItems[i] = Item(m.levelMenu, "levelItems", levels[i], true);
 
-  m.mnuOptionsTop = TopMenu(bar, "mnuOptionsTop", "&Options");
-  m.mnuCoaching = Item(m.mnuOptionsTop, "mnuCoaching", "&Coaching Mode", true);
-  m.mnuAutoPencil = Item(m.mnuOptionsTop, "mnuAutoPencil", "&Auto Pencil", true);
-  m.mnuOptionsTop->addSeparator();
-  m.mnuClearPencil = Item(m.mnuOptionsTop, "mnuClearPencil", "Clear &Pencil Marks");
-  m.mnuOptionsTop->addSeparator();
-  m.mnuOptions = Item(m.mnuOptionsTop, "mnuOptions", "&Options");
+  m.optionsMenu = TopMenu(bar, "optionsMenu", "&Options");
+  m.coachingItem = Item(m.optionsMenu, "coachingItem", "&Coaching Mode", true);
+  m.autoPencilItem = Item(m.optionsMenu, "autoPencilItem", "&Auto Pencil", true);
+  m.optionsMenu->addSeparator();
+  m.clearPencilItem = Item(m.optionsMenu, "clearPencilItem", "Clear &Pencil Marks");
+  m.optionsMenu->addSeparator();
+  m.optionsItem = Item(m.optionsMenu, "optionsItem", "&Options");
 
-  m.mnuHelp = TopMenu(bar, "mnuHelp", "&Help");
-  m.mnuInstructions = Item(m.mnuHelp, "mnuInstructions", "&Instructions");
-  m.mnuHelp->addSeparator();
-  m.mnuAbout = Item(m.mnuHelp, "mnuAbout", "&About...");
+  m.helpMenu = TopMenu(bar, "helpMenu", "&Help");
+  m.instructionsItem = Item(m.helpMenu, "instructionsItem", "&Instructions");
+  m.helpMenu->addSeparator();
+  m.aboutItem = Item(m.helpMenu, "aboutItem", "&About...");
   return m;
 }
 

@@ -1,4 +1,4 @@
-// The menu bar of the main window, each item under its control name.
+// The menu bar of the main window, each item under its name.
 #pragma once
 
 #include <array>
@@ -10,35 +10,35 @@ class QMenuBar;
 namespace cw {
 
 struct Menus {
-  QMenu* mnuGame = nullptr;
-  QAction* mnuNewGame = nullptr;
-  QAction* mnuRestart = nullptr;
-  QAction* mnuSelectGame = nullptr;
+  QMenu* gameMenu = nullptr;
+  QAction* newGameItem = nullptr;
+  QAction* restartItem = nullptr;
+  QAction* selectGameItem = nullptr;
   QAction* hintItem = nullptr;
   QAction* ratingItem = nullptr;
-  QAction* mnuEnterPuzzle = nullptr;
-  QAction* mnuClearSolution = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuLoad = nullptr;
-  QAction* mnuSaveImage = nullptr;
-  QAction* mnuBestTimes = nullptr;
-  QAction* mnuPrint = nullptr;
-  QAction* mnuExit = nullptr;
+  QAction* enterPuzzleItem = nullptr;
+  QAction* clearSolutionItem = nullptr;
+  QAction* saveItem = nullptr;
+  QAction* loadItem = nullptr;
+  QAction* saveImageItem = nullptr;
+  QAction* bestTimesItem = nullptr;
+  QAction* printItem = nullptr;
+  QAction* exitItem = nullptr;
 
-  QMenu* mnuLevelTop = nullptr;
-  QAction* mnuClassic = nullptr;
-  QAction* mnuSuper = nullptr;
-  std::array<QAction*, 5> mnuLevel{};
+  QMenu* levelMenu = nullptr;
+  QAction* classicItem = nullptr;
+  QAction* superItem = nullptr;
+  std::array<QAction*, 5> levelItems{};
 
-  QMenu* mnuOptionsTop = nullptr;
-  QAction* mnuCoaching = nullptr;
-  QAction* mnuAutoPencil = nullptr;
-  QAction* mnuClearPencil = nullptr;
-  QAction* mnuOptions = nullptr;
+  QMenu* optionsMenu = nullptr;
+  QAction* coachingItem = nullptr;
+  QAction* autoPencilItem = nullptr;
+  QAction* clearPencilItem = nullptr;
+  QAction* optionsItem = nullptr;
 
-  QMenu* mnuHelp = nullptr;
-  QAction* mnuInstructions = nullptr;
-  QAction* mnuAbout = nullptr;
+  QMenu* helpMenu = nullptr;
+  QAction* instructionsItem = nullptr;
+  QAction* aboutItem = nullptr;
 };
 
 // Fills the bar with the Game, Level, Options and Help menus. Items with a check mark are

@@ -11,7 +11,7 @@ bool AskPracticeGame(const GameModel& model, const char* firstLine, const char* 
                      QWidget& owner) {
   if (!model.bestTimeAllowed) return true;
   const QString prompt = QString::fromUtf8(firstLine) +
-                         "\r\nand you will not be able to record a best time.\r\n" +
+                         "\nand you will not be able to record a best time.\n" +
                          QString::fromUtf8(question);
   return ui::CentredMsgBox(prompt, kMbYesNoQuestion, &owner) == kIdYes;
 }

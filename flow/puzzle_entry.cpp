@@ -33,7 +33,7 @@ void PuzzleEntry::EnterPuzzleCommand() {
   game_.EnterPuzzle();
   course_.ShowState();
   Tell(
-      "Use the keypad and mouse to enter the puzzle.\r\n"
+      "Use the keypad and mouse to enter the puzzle.\n"
       "When you have finished, click 'Solve Puzzle'.",
       kMbInformation);
 }
@@ -41,14 +41,14 @@ void PuzzleEntry::EnterPuzzleCommand() {
 void PuzzleEntry::ClearSolutionCommand() {
   if (!game_.Model().solveMode) return;
   game_.MarkEntryAsGivens(false);
-  form_.picPuzzle->Refresh();
+  form_.boardView->Refresh();
 }
 
 void PuzzleEntry::SolvePuzzleCommand() {
   if (!game_.Model().solveMode || maker_.Busy()) return;
   course_.EnableCommands(true);
   game_.MarkEntryAsGivens(true);
-  form_.picPuzzle->Refresh();
+  form_.boardView->Refresh();
   const Grid entry = game_.Model().board;
   if (const std::optional<Outcome> decided = CheckWithPlayer(entry)) {
     Conclude(*decided);
@@ -63,14 +63,14 @@ void PuzzleEntry::Conclude(const Outcome& outcome) {
   if (outcome.count < 1) {
     // The player corrects the entry: it stays plain, in solve mode.
     game_.MarkEntryAsGivens(false);
-    form_.picPuzzle->Refresh();
+    form_.boardView->Refresh();
     return;
   }
   game_.PlayEntry(outcome.solution, ui::Now());
   course_.ShowStartedGame();
   if (!game_.Model().gameInProgress) return;  // a full entry: already solved
   Tell(
-      "You can now play this puzzle as normal,\r\n"
+      "You can now play this puzzle as normal,\n"
       "or click 'Show Solution' to see the solution found.",
       kMbInformation);
 }
@@ -82,7 +82,7 @@ std::optional<PuzzleEntry::Outcome> PuzzleEntry::CheckWithPlayer(const Grid& ent
     return Outcome{};
   }
   if (check.emptyCount > EmptyThreshold(game_.Model().gameType) &&
-      !Ask("Not enough numbers entered for a valid puzzle,\r\n"
+      !Ask("Not enough numbers entered for a valid puzzle,\n"
            "are you sure you want to solve this?"))
     return Outcome{};
   // A full entry without contradictions is its own, unique, solution.

@@ -30,7 +30,7 @@ QString RatingText(const logic::Rating& rating) {
   const QString steps =
       rating.solved ? QString("Steps by logic: %1").arg(rating.steps)
                     : QString("Steps by logic before trial and error: %1").arg(rating.steps);
-  return QString("Rating: %1 (%2)\r\nHardest technique: %3\r\n%4")
+  return QString("Rating: %1 (%2)\nHardest technique: %3\n%4")
       .arg(rating.score)
       .arg(QString::fromStdString(logic::RatingLevel(rating)),
            QString::fromUtf8(logic::TechniqueName(rating.hardest)), steps);

@@ -58,7 +58,7 @@ void ResumeKeeper::SetAside(const QString& why) {
           ? QStringLiteral("It was set aside as %1.").arg(QDir::toNativeSeparators(aside))
           : QStringLiteral("It stays in %1.").arg(QDir::toNativeSeparators(path));
   ui::CentredMsgBox(
-      QStringLiteral("The unfinished game from the last time could not be resumed.\r\n%1\r\n%2")
+      QStringLiteral("The unfinished game from the last time could not be resumed.\n%1\n%2")
           .arg(why, where),
       kMbExclamation, &window_);
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr qint64 kMaxSavedGameBytes = 1 << 20;
 
 const char* const kNotSavedGame =
-    "File was created with an earlier version of Pellmoor Sudoku\r\nor it isn't a valid file.";
+    "File was created with an earlier version of Cellwright\nor it isn't a valid file.";
 
 std::string Version() {
   return std::to_string(ui::AppInfo::Major) + "." + std::to_string(ui::AppInfo::Minor) + "." +

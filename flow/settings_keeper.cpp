@@ -29,12 +29,12 @@ void SettingsKeeper::Read(int& selectedLevel, BestTimesTable& bestTimes, Display
     keepOld_ = true;
     readFault_ = QStringLiteral(
                      "The settings file %1 could not be read, and no copy of it could be kept: "
-                     "%2\r\n%3\r\nThe file will be left as it is.")
+                     "%2\n%3\nThe file will be left as it is.")
                      .arg(path, error, defaults);
     return;
   }
   writeClean_ = true;
-  readFault_ = QStringLiteral("The settings file %1 could not be read; it was copied to %2.\r\n%3")
+  readFault_ = QStringLiteral("The settings file %1 could not be read; it was copied to %2.\n%3")
                    .arg(path, QDir::toNativeSeparators(copy), defaults);
 }
 
@@ -56,7 +56,7 @@ bool SettingsKeeper::Write(int selectedLevel, const DisplaySettings& display,
   const QString lost = "The level, the options and the best times of this run could not be kept.";
   if (keepOld_) {
     Tell(QStringLiteral("Error saving settings: %1 was left as it was, since it could not be "
-                        "read and no copy of it could be kept.\r\n%2")
+                        "read and no copy of it could be kept.\n%2")
              .arg(QDir::toNativeSeparators(ui::SettingsStore::Path()), lost));
     return false;
   }
@@ -71,7 +71,7 @@ bool SettingsKeeper::WriteLocked(const std::function<void(ui::SettingsStore&)>& 
   QDir().mkpath(QFileInfo(path).path());
   QLockFile lock(path + ".lock");
   if (!lock.tryLock(5000)) {
-    Tell(QStringLiteral("Error saving settings: %1 is held by another Cellwright (%2).\r\n%3")
+    Tell(QStringLiteral("Error saving settings: %1 is held by another Cellwright (%2).\n%3")
              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(path + ".lock"), lost));
     return false;
   }
@@ -88,7 +88,7 @@ bool SettingsKeeper::WriteLocked(const std::function<void(ui::SettingsStore&)>& 
   SaveBestTimes(store, merged);
   QString error;
   if (!store.Write(error)) {
-    Tell(QStringLiteral("Error saving settings: %1\r\n%2").arg(error, lost));
+    Tell(QStringLiteral("Error saving settings: %1\n%2").arg(error, lost));
     return false;
   }
   writeClean_ = false;

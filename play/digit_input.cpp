@@ -49,9 +49,9 @@ bool BoardMatches(const Grid& grid, const Grid& solution) {
 }
 
 std::string WrongGuessMessage() {
-  return "You have got one or more guesses wrong,\r\n"
-         "click OK to try to put them right.\r\n"
-         "You can use Coaching Mode on the Levels menu\r\n"
+  return "You have got one or more guesses wrong,\n"
+         "click OK to try to put them right.\n"
+         "You can use Coaching Mode on the Levels menu\n"
          "to show you where you've gone wrong.";
 }
 

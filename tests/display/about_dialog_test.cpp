@@ -27,7 +27,7 @@ TEST(AboutDialogTest, ShowsTheIconTheLinkByNameInBlueUnderlinedTahomaAndOk) {
   const auto* picture = dialog.findChild<QLabel*>("Picture1");
   ASSERT_NE(picture, nullptr);
   EXPECT_FALSE(picture->pixmap().toImage().pixelColor(64 / 2, 64 / 2).alpha() == 0);
-  const auto* link = dialog.findChild<QLabel*>("lblLink");
+  const auto* link = dialog.findChild<QLabel*>("helpLink");
   ASSERT_NE(link, nullptr);
   EXPECT_TRUE(link->text().contains(">Cellwright help<"));
   EXPECT_FALSE(link->text().contains("file:")) << "no path of the build or installation";
@@ -36,7 +36,7 @@ TEST(AboutDialogTest, ShowsTheIconTheLinkByNameInBlueUnderlinedTahomaAndOk) {
   EXPECT_TRUE(link->font().underline());
   EXPECT_EQ(link->font().family(), "Tahoma");
   EXPECT_EQ(link->font().pointSizeF(), 12);
-  const auto* ok = dialog.findChild<QPushButton*>("cmdOK");
+  const auto* ok = dialog.findChild<QPushButton*>("okButton");
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->text(), "OK");
 }

@@ -40,8 +40,8 @@ class BestTimesDialogTest : public ::testing::Test {
     return label ? label->text() : QString("<no %1>").arg(name);
   }
   static QString Row(const QWidget& dialog, int place) {
-    return Text(dialog, QString("lblName%1").arg(place).toUtf8()) + " " +
-           Text(dialog, QString("lblTime%1").arg(place).toUtf8());
+    return Text(dialog, QString("nameLabel%1").arg(place).toUtf8()) + " " +
+           Text(dialog, QString("timeLabel%1").arg(place).toUtf8());
   }
   // Where a widget's text is drawn: the pixels that differ from its background.
   static std::vector<bool> Ink(QWidget& widget) {
@@ -52,7 +52,7 @@ class BestTimesDialogTest : public ::testing::Test {
     return ink;
   }
   static void ClickTab(QWidget& dialog, int index) {
-    auto* tabs = dialog.findChild<QTabBar*>("tabLevel");
+    auto* tabs = dialog.findChild<QTabBar*>("levelTabs");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
   }
 
@@ -66,10 +66,10 @@ TEST_F(BestTimesDialogTest, BrowsesTheTablesOfThePuzzleType) {
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
 
-  EXPECT_EQ(dialog.objectName(), "frmBestTimes");
-  EXPECT_EQ(Text(dialog, "lblTitle"), "Best Times - Classic Sudoku");
-  EXPECT_TRUE(dialog.findChild<QFrame*>("picYourTime")->isHidden());
-  auto* tabs = dialog.findChild<QTabBar*>("tabLevel");
+  EXPECT_EQ(dialog.objectName(), "bestTimesDialog");
+  EXPECT_EQ(Text(dialog, "titleLabel"), "Best Times - Classic Sudoku");
+  EXPECT_TRUE(dialog.findChild<QFrame*>("yourTimePanel")->isHidden());
+  auto* tabs = dialog.findChild<QTabBar*>("levelTabs");
   ASSERT_EQ(tabs->count(), 5);
   EXPECT_EQ(tabs->tabText(0), "V. Easy");
   EXPECT_EQ(tabs->currentIndex(), 2);
@@ -82,7 +82,7 @@ TEST_F(BestTimesDialogTest, BrowsesTheTablesOfThePuzzleType) {
   EXPECT_EQ(Row(dialog, 4), "Lu 8:20");
 
   BestTimesDialog super(table, state, kSuper, 3);
-  EXPECT_EQ(Text(super, "lblTitle"), "Best Times - Super Sudoku");
+  EXPECT_EQ(Text(super, "titleLabel"), "Best Times - Super Sudoku");
   EXPECT_EQ(Row(super, 0), "Anonymous 1:51");
 }
 
@@ -90,15 +90,15 @@ TEST_F(BestTimesDialogTest, QualifyingTimeTakesTheNameAsTyped) {
   state.FinishTime = 75;
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
-  auto* name = dialog.findChild<QLineEdit*>("txtName");
+  auto* name = dialog.findChild<QLineEdit*>("nameEdit");
 
-  EXPECT_EQ(Text(dialog, "lblYourTimeHeading"), "Well done! You have one of the best times.");
-  EXPECT_EQ(Text(dialog, "lblSubHeading"), "Please Enter Your Name");
-  EXPECT_EQ(Text(dialog, "lblLevel"), "Medium");
-  EXPECT_EQ(Text(dialog, "lblYourTime"), "1:15");
+  EXPECT_EQ(Text(dialog, "yourTimeHeading"), "Well done! You have one of the best times.");
+  EXPECT_EQ(Text(dialog, "subHeadingLabel"), "Please Enter Your Name");
+  EXPECT_EQ(Text(dialog, "levelLabel"), "Medium");
+  EXPECT_EQ(Text(dialog, "yourTimeLabel"), "1:15");
   EXPECT_TRUE(name->isVisible());
   EXPECT_EQ(dialog.focusWidget(), name);
-  EXPECT_FALSE(dialog.findChild<QPushButton*>("cmdReset")->isEnabled());
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("resetButton")->isEnabled());
   EXPECT_EQ(state.FinishTime, 0);
   EXPECT_EQ(dialog.NewPlace(), kWellDonePlace);
   EXPECT_EQ(Row(dialog, kWellDonePlace), "- 1:15") << "the new entry starts without a name";
@@ -140,19 +140,19 @@ TEST_P(UnrecordedTimeTest, ShowsTheTimeAndChangesNoTable) {
   BestTimesDialog dialog(table, state, kClassic, 3);
   dialog.show();
 
-  EXPECT_TRUE(dialog.findChild<QFrame*>("picYourTime")->isVisible());
-  EXPECT_EQ(Text(dialog, "lblYourTime"), c.yourTime);
-  EXPECT_EQ(Text(dialog, "lblYourTimeHeading"), c.heading);
-  EXPECT_EQ(Text(dialog, "lblSubHeading"), c.subHeading);
+  EXPECT_TRUE(dialog.findChild<QFrame*>("yourTimePanel")->isVisible());
+  EXPECT_EQ(Text(dialog, "yourTimeLabel"), c.yourTime);
+  EXPECT_EQ(Text(dialog, "yourTimeHeading"), c.heading);
+  EXPECT_EQ(Text(dialog, "subHeadingLabel"), c.subHeading);
   // Without a line to show, the line takes no room: the panel ends below the time.
-  const auto* subHeading = dialog.findChild<QLabel*>("lblSubHeading");
+  const auto* subHeading = dialog.findChild<QLabel*>("subHeadingLabel");
   EXPECT_EQ(subHeading->isVisible(), *c.subHeading != '\0');
-  const auto* panel = dialog.findChild<QFrame*>("picYourTime");
-  const auto* time = dialog.findChild<QLabel*>("lblYourTime");
+  const auto* panel = dialog.findChild<QFrame*>("yourTimePanel");
+  const auto* time = dialog.findChild<QLabel*>("yourTimeLabel");
   const int below = panel->height() - (time->y() + time->height());
   EXPECT_EQ(below < time->height(), *c.subHeading == '\0') << below;
-  EXPECT_FALSE(dialog.findChild<QLineEdit*>("txtName")->isVisible());
-  EXPECT_TRUE(dialog.findChild<QPushButton*>("cmdReset")->isEnabled());
+  EXPECT_FALSE(dialog.findChild<QLineEdit*>("nameEdit")->isVisible());
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("resetButton")->isEnabled());
   EXPECT_EQ(state.FinishTime, c.finishTime) << "the result stays for the next showing";
   EXPECT_EQ(table.BestTimes, before.BestTimes);
   EXPECT_EQ(table.BestNames, before.BestNames);
@@ -169,7 +169,7 @@ TEST_F(BestTimesDialogTest, ResetAsksAndClearsOnlyTheTableShown) {
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
   ClickTab(dialog, 3);
-  auto* reset = dialog.findChild<QPushButton*>("cmdReset");
+  auto* reset = dialog.findChild<QPushButton*>("resetButton");
 
   answer = 7;
   QTest::mouseClick(reset, Qt::LeftButton);
@@ -194,7 +194,7 @@ TEST_F(BestTimesDialogTest, ALongNameEndsWithAnEllipsisNotACutLetter) {
   table.BestNames[0][2][0] = name.toStdString();
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
-  auto* label = dialog.findChild<QLabel*>("lblName0");
+  auto* label = dialog.findChild<QLabel*>("nameLabel0");
   EXPECT_EQ(label->toolTip(), name);
   EXPECT_LT(label->width(), label->fontMetrics().horizontalAdvance(name));
 
@@ -217,11 +217,11 @@ TEST_P(LayoutTest, ButtonsFollowTheLowestVisiblePanel) {
   state.FinishTime = GetParam();
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
-  const auto* times = dialog.findChild<QFrame*>("picBestTimes");
-  const auto* yourTime = dialog.findChild<QFrame*>("picYourTime");
+  const auto* times = dialog.findChild<QFrame*>("tablePanel");
+  const auto* yourTime = dialog.findChild<QFrame*>("yourTimePanel");
   const QWidget* lowest = yourTime->isVisible() ? yourTime : times;
-  const auto* reset = dialog.findChild<QPushButton*>("cmdReset");
-  const auto* close = dialog.findChild<QPushButton*>("cmdClose");
+  const auto* reset = dialog.findChild<QPushButton*>("resetButton");
+  const auto* close = dialog.findChild<QPushButton*>("closeButton");
 
   EXPECT_EQ(close->y(), lowest->y() + lowest->height() + 7);
   EXPECT_EQ(reset->y(), close->y());

@@ -20,7 +20,7 @@ class LayoutTest : public ::testing::Test {
     SetScreenHeightForTests(screenHeight);
     form.LayoutBoard(gameType);
   }
-  const BoardView& View() const { return *form.picPuzzle.get(); }
+  const BoardView& View() const { return *form.boardView.get(); }
   const BoardGeometry& Geometry() const { return View().Geometry(); }
 
   DisplaySettings settings;
@@ -43,8 +43,8 @@ TEST_P(BoardSizeTest, CellsOverlapByOnePixelAndTheBoardFitsThem) {
   Layout(c.gameType, c.screenHeight);
   const int n = c.gameType == kSuper ? 16 : 9;
   EXPECT_EQ(Geometry().n, n);
-  EXPECT_EQ(form.picPuzzle.Width(), c.boardSize);
-  EXPECT_EQ(form.picPuzzle.Height(), c.boardSize);
+  EXPECT_EQ(form.boardView.Width(), c.boardSize);
+  EXPECT_EQ(form.boardView.Height(), c.boardSize);
   EXPECT_EQ(View().size(), ui::PixelRect(0, 0, c.boardSize, c.boardSize).size());
   // Cell (X 2, Y 3) is number 2N + 1.
   const TwipsRect cell = Geometry().Cell(2 * n + 1);
@@ -81,7 +81,7 @@ TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
     const BoardGeometry& g = Geometry();
     const int step = g.cellSize - 15;
     EXPECT_EQ(g.extent, step * g.n);
-    const QImage image = form.picPuzzle->grab().toImage();
+    const QImage image = form.boardView->grab().toImage();
     // Halfway along each line, away from the other lines.
     const int along = View().CellRect(g.b / 2).center().x();
     for (int i = 0; i <= g.b; ++i) {
@@ -147,12 +147,12 @@ TEST_P(MarkSymbolTest, EachMarkShowsTheSymbolOfItsDigit) {
   Layout(c.gameType, c.screenHeight);
   GameModel model = EmptyModel(c.gameType);
   const int n = model.Size();
-  form.picPuzzle->SetModel(&model);
+  form.boardView->SetModel(&model);
   // One mark at a time: the rows of marks overlap.
   for (int d = 1; d <= n; ++d) {
     model.pencils.reset();
     model.pencils.set(PencilIndex(n, c.cell, d));
-    form.picPuzzle->Refresh();
+    form.boardView->Refresh();
     const QRect mark = View().MarkRect(PencilIndex(n, c.cell, d));
     QImage expected(mark.size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
@@ -160,7 +160,7 @@ TEST_P(MarkSymbolTest, EachMarkShowsTheSymbolOfItsDigit) {
     painter.setFont(View().MarkFont());
     painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignVCenter, QString(c.symbols[d - 1]));
     painter.end();
-    EXPECT_EQ(Ink(form.picPuzzle->grab(mark).toImage()), Ink(expected)) << "digit " << d;
+    EXPECT_EQ(Ink(form.boardView->grab(mark).toImage()), Ink(expected)) << "digit " << d;
   }
 }
 
@@ -194,22 +194,22 @@ TEST_F(LayoutTest, MarksSitInReadingOrderInsideTheirCell) {
 
 TEST_F(LayoutTest, TheWindowIsSizedAroundTheBoard) {
   Layout(kClassic);
-  EXPECT_EQ(form.picPrint.Width(), 6380);
-  EXPECT_EQ(form.picPrint.Height(), 660 + 6180 + 195 + 70);
-  EXPECT_EQ(form.cmdStart.Left(), 45 + 6380 + 100);
-  EXPECT_EQ(form.fraSolve.Width(), 105 + 1440 + 100);
+  EXPECT_EQ(form.printPanel.Width(), 6380);
+  EXPECT_EQ(form.printPanel.Height(), 660 + 6180 + 195 + 70);
+  EXPECT_EQ(form.newGameButton.Left(), 45 + 6380 + 100);
+  EXPECT_EQ(form.entryPanel.Width(), 105 + 1440 + 100);
   EXPECT_EQ(form.ClientWidth(), 6525 + 1645 + 200);
   EXPECT_EQ(form.ClientHeight(), 45 + 7105 + 50);
   // The bottoms of the Exit button and the print panel line up.
-  EXPECT_EQ(form.cmdExit.Top() + form.cmdExit.Height(), form.picPrint.Top() + 7105);
-  EXPECT_EQ(form.cmdRestore.Top(), form.cmdExit.Top() - 460);
-  EXPECT_EQ(form.fraSolve.Height(), form.cmdRestore.Top() - 1065 - 200);
-  EXPECT_EQ(form.txtHelp.Top(), 240 + 1890 + 100);
+  EXPECT_EQ(form.exitButton.Top() + form.exitButton.Height(), form.printPanel.Top() + 7105);
+  EXPECT_EQ(form.showSolutionButton.Top(), form.exitButton.Top() - 460);
+  EXPECT_EQ(form.entryPanel.Height(), form.showSolutionButton.Top() - 1065 - 200);
+  EXPECT_EQ(form.helpText.Top(), 240 + 1890 + 100);
 
   Layout(kSuper);
   EXPECT_EQ(form.ClientWidth(), 45 + 8775 + 100 + 105 + 1905 + 100 + 200);
   EXPECT_EQ(form.ClientHeight(), 45 + 660 + 8575 + 195 + 70 + 50);
-  EXPECT_EQ(form.txtHelp.Top(), 240 + 2340 + 100);
+  EXPECT_EQ(form.helpText.Top(), 240 + 2340 + 100);
   EXPECT_EQ(form.width(), ui::PixelRect(0, 0, form.ClientWidth(), 0).width());
 
   Layout(kClassic);
@@ -219,13 +219,13 @@ TEST_F(LayoutTest, TheWindowIsSizedAroundTheBoard) {
 
 TEST_F(LayoutTest, TheBannerAndGameLabelFollowTheBoard) {
   Layout(kSuper);
-  EXPECT_EQ(form.picTop.Width(), form.picPuzzle.Width());
-  EXPECT_EQ(form.picSudoku.Left() + form.picSudoku.Width(), form.picTop.Width() - 100);
-  form.lblGameNumber.SetCaption("Game: 42/Hard");
+  EXPECT_EQ(form.bannerPanel.Width(), form.boardView.Width());
+  EXPECT_EQ(form.logoPicture.Left() + form.logoPicture.Width(), form.bannerPanel.Width() - 100);
+  form.gameLabel.SetCaption("Game: 42/Hard");
   Layout(kClassic);
-  EXPECT_EQ(form.lblGameNumber.Left() + form.lblGameNumber.Width(), 90 + 6180);
-  EXPECT_EQ(form.lblGameNumber.Top(), 660 + 6180);
-  EXPECT_EQ(form.lblPellmoor.Top(), 660 + 6180);
+  EXPECT_EQ(form.gameLabel.Left() + form.gameLabel.Width(), 90 + 6180);
+  EXPECT_EQ(form.gameLabel.Top(), 660 + 6180);
+  EXPECT_EQ(form.creditLine.Top(), 660 + 6180);
 }
 
 struct ToolbarCase {
@@ -242,15 +242,15 @@ TEST_P(ToolbarTest, WrapsItsVisibleButtonsIntoRows) {
   const ToolbarCase& c = GetParam();
   Layout(kSuper);
   Layout(c.gameType);
-  const DigitToolbar& toolbar = *form.tbrDigits.get();
-  EXPECT_EQ(form.tbrDigits.Width(), c.width);
+  const DigitToolbar& toolbar = *form.digitToolbar.get();
+  EXPECT_EQ(form.digitToolbar.Width(), c.width);
   int visible = 0;
   for (int i = 1; i <= DigitToolbar::kButtons; ++i) visible += toolbar.ButtonVisible(i);
   EXPECT_EQ(visible, c.visible);
   for (int i : {1, 11, 16}) EXPECT_EQ(toolbar.ButtonVisible(i), c.gameType == kSuper);
   EXPECT_EQ(toolbar.ButtonsPerRow(), c.perRow);
   EXPECT_EQ(toolbar.Rows(), c.rows);
-  EXPECT_EQ(form.tbrDigits.Height(), c.rows * 450);
+  EXPECT_EQ(form.digitToolbar.Height(), c.rows * 450);
   // The fourth visible button starts the second row in Classic and ends the first in Super.
   const QRect fourth = toolbar.Button(c.gameType == kSuper ? 4 : 5)->geometry();
   EXPECT_EQ(fourth.top() > 0, c.gameType == kClassic);

@@ -47,12 +47,13 @@ class OptionsDialogTest : public ::testing::Test {
 
 TEST_F(OptionsDialogTest, OpensWithTheCurrentSettingsAndTheFontNameFollowedByABlank) {
   EXPECT_EQ(dialog.windowTitle(), "Options");
-  EXPECT_EQ(Child<QLabel>("lblNumberFont")->text(), "DejaVu Serif ");
-  EXPECT_FALSE(Child<QCheckBox>("chkFollow")->isChecked());
-  EXPECT_EQ(Child<QFrame>("picGivenColour")->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
-  EXPECT_EQ(Child<QFrame>("picGridColour")->palette().color(QPalette::Window),
+  EXPECT_EQ(Child<QLabel>("fontSample")->text(), "DejaVu Serif ");
+  EXPECT_FALSE(Child<QCheckBox>("followMouseBox")->isChecked());
+  EXPECT_EQ(Child<QFrame>("givenColourSwatch")->palette().color(QPalette::Window),
+            QColor(0, 0xFF, 0));
+  EXPECT_EQ(Child<QFrame>("gridColourSwatch")->palette().color(QPalette::Window),
             QColor(0x56, 0x34, 0x12));
-  EXPECT_TRUE(Child<QPushButton>("cmdOK")->isDefault());
+  EXPECT_TRUE(Child<QPushButton>("okButton")->isDefault());
   EXPECT_TRUE(Same(dialog.Edited(), Custom()));
 }
 
@@ -76,36 +77,36 @@ TEST_P(PickColourTest, TheChosenColourLandsOnItsSwatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swatches, PickColourTest,
-    ::testing::Values(ColourCase{"GridColour", "picGridColour", 0x0000FF, 0x0000FF, 0x00FF00},
-                      ColourCase{"GridAcceptsWhite", "picGridColour", kWhite, kWhite, 0x00FF00},
-                      ColourCase{"GivenColour", "picGivenColour", 0xABCDEF, 0x123456, 0xABCDEF},
-                      ColourCase{"GivenWhiteBecomesNearWhite", "picGivenColour", kWhite, 0x123456,
-                                 0xFEFEFE}),
+    ::testing::Values(ColourCase{"GridColour", "gridColourSwatch", 0x0000FF, 0x0000FF, 0x00FF00},
+                      ColourCase{"GridAcceptsWhite", "gridColourSwatch", kWhite, kWhite, 0x00FF00},
+                      ColourCase{"GivenColour", "givenColourSwatch", 0xABCDEF, 0x123456, 0xABCDEF},
+                      ColourCase{"GivenWhiteBecomesNearWhite", "givenColourSwatch", kWhite,
+                                 0x123456, 0xFEFEFE}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(OptionsDialogTest, CancelledColourAndFontDialogsChangeNothing) {
-  Click("picGridColour");
-  Click("picGivenColour");
-  Click("lblNumberFont");
+  Click("gridColourSwatch");
+  Click("givenColourSwatch");
+  Click("fontSample");
   EXPECT_EQ(dialogs.fontOffered, "DejaVu Serif");
   EXPECT_TRUE(Same(dialog.Edited(), Custom()));
 }
 
 TEST_F(OptionsDialogTest, AChosenFontIsShownWithATrailingBlankAndHandedOverWithout) {
   dialogs.font = "DejaVu Sans Mono";
-  Click("lblNumberFont");
-  EXPECT_EQ(Child<QLabel>("lblNumberFont")->text(), "DejaVu Sans Mono ");
-  Click("cmdApply");
+  Click("fontSample");
+  EXPECT_EQ(Child<QLabel>("fontSample")->text(), "DejaVu Sans Mono ");
+  Click("applyButton");
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_EQ(applied[0].NumberFont, "DejaVu Sans Mono");
 }
 
 TEST_F(OptionsDialogTest, ApplyHandsOverAndStaysOpenOkHandsOverAndCloses) {
   dialog.show();
-  Child<QCheckBox>("chkFollow")->setChecked(true);
-  Click("cmdApply");
+  Child<QCheckBox>("followMouseBox")->setChecked(true);
+  Click("applyButton");
   EXPECT_TRUE(dialog.isVisible());
-  Click("cmdOK");
+  Click("okButton");
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   ASSERT_EQ(applied.size(), 2u);
@@ -116,13 +117,13 @@ TEST_F(OptionsDialogTest, ApplyHandsOverAndStaysOpenOkHandsOverAndCloses) {
 TEST_F(OptionsDialogTest, RestoreDefaultsThenCancelOrEscapeHandsOverNothing) {
   for (const bool escape : {false, true}) {
     dialog.show();
-    Click("cmdRestore");
+    Click("showSolutionButton");
     EXPECT_TRUE(Same(dialog.Edited(), DisplaySettings{}));
-    EXPECT_EQ(Child<QLabel>("lblNumberFont")->text(), "Tahoma ");
+    EXPECT_EQ(Child<QLabel>("fontSample")->text(), "Tahoma ");
     if (escape)
       QTest::keyClick(&dialog, Qt::Key_Escape);
     else
-      Click("cmdCancel");
+      Click("cancelButton");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
   }

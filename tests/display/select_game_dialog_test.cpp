@@ -16,7 +16,7 @@ namespace {
 class SelectGameDialogTest : public ::testing::Test {
  protected:
   SelectGameDialogTest() { dialog.show(); }
-  QLineEdit* Text() { return dialog.findChild<QLineEdit*>("txtGameNumber"); }
+  QLineEdit* Text() { return dialog.findChild<QLineEdit*>("numberEdit"); }
   QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(name); }
   void Type(const QString& keys) { QTest::keyClicks(Text(), keys); }
 
@@ -30,10 +30,10 @@ TEST_F(SelectGameDialogTest, IsAFramelessLightYellowBoxWithItsTexts) {
   for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
   EXPECT_TRUE(texts.contains("Select a game to play"));
   EXPECT_TRUE(texts.contains("Enter a number from 1 to 9999999"));
-  EXPECT_EQ(Button("cmdOK")->text(), "&OK");
-  EXPECT_EQ(Button("cmdCancel")->text(), "&Cancel");
+  EXPECT_EQ(Button("okButton")->text(), "&OK");
+  EXPECT_EQ(Button("cancelButton")->text(), "&Cancel");
   EXPECT_TRUE(Text()->text().isEmpty());
-  EXPECT_FALSE(Button("cmdOK")->isEnabled());
+  EXPECT_FALSE(Button("okButton")->isEnabled());
   // The four edge lines.
   const QImage picture = dialog.grab().toImage();
   const QRect edge = picture.rect();
@@ -60,7 +60,7 @@ TEST_P(KeysTest, OnlyDigitsUpToSevenAreTaken) {
   }
   Type(GetParam().keys);
   EXPECT_EQ(Text()->text(), GetParam().text);
-  EXPECT_EQ(Button("cmdOK")->isEnabled(), GetParam().okEnabled);
+  EXPECT_EQ(Button("okButton")->isEnabled(), GetParam().okEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,14 +93,14 @@ TEST_F(SelectGameDialogTest, OkReturnsTheNumberCancelReturnsNothingEscapeIsIgnor
   Type("007");
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_TRUE(dialog.isVisible());
-  Button("cmdOK")->click();
+  Button("okButton")->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.SelectedGame(), 7);
 
   SelectGameDialog again;
   again.show();
-  QTest::keyClicks(again.findChild<QLineEdit*>("txtGameNumber"), "9999999");
-  again.findChild<QPushButton*>("cmdCancel")->click();
+  QTest::keyClicks(again.findChild<QLineEdit*>("numberEdit"), "9999999");
+  again.findChild<QPushButton*>("cancelButton")->click();
   EXPECT_EQ(again.SelectedGame(), 0);
   EXPECT_EQ(again.result(), QDialog::Rejected);
 }

@@ -24,7 +24,7 @@ class CourseTest : public ::testing::Test {
     });
     window.setCentralWidget(&form);
     form.LayoutBoard(kClassic);
-    form.picPuzzle->SetModel(&game.Model());
+    form.boardView->SetModel(&game.Model());
   }
   ~CourseTest() override {
     ui::SetMessageResponder(nullptr);
@@ -64,29 +64,29 @@ TEST_P(EnableCommandsTest, FollowTheStateAndBusyDisablesOnlyTheStarters) {
   const Enabling& c = GetParam();
   Install(c.playing, c.entering);
   auto expectState = [&](const char* when) {
-    EXPECT_EQ(form.cmdPause->isEnabled(), c.pause) << when;
-    EXPECT_EQ(menus.mnuSave->isEnabled(), c.save) << when;
-    for (QAction* item : {menus.mnuRestart, menus.mnuCoaching, menus.mnuAutoPencil,
-                          menus.mnuClearPencil, menus.hintItem, menus.ratingItem})
+    EXPECT_EQ(form.pauseButton->isEnabled(), c.pause) << when;
+    EXPECT_EQ(menus.saveItem->isEnabled(), c.save) << when;
+    for (QAction* item : {menus.restartItem, menus.coachingItem, menus.autoPencilItem,
+                          menus.clearPencilItem, menus.hintItem, menus.ratingItem})
       EXPECT_EQ(item->isEnabled(), c.playOnly) << when << item->objectName().toStdString();
-    EXPECT_EQ(menus.mnuClearSolution->isEnabled(), c.clearSolution) << when;
+    EXPECT_EQ(menus.clearSolutionItem->isEnabled(), c.clearSolution) << when;
     EXPECT_EQ(course.ClockRunning(), c.playing) << when;
-    EXPECT_TRUE(menus.mnuPrint->isEnabled()) << when;
-    EXPECT_TRUE(menus.mnuOptionsTop->menuAction()->isEnabled()) << when;
+    EXPECT_TRUE(menus.printItem->isEnabled()) << when;
+    EXPECT_TRUE(menus.optionsMenu->menuAction()->isEnabled()) << when;
   };
   expectState("idle");
-  EXPECT_EQ(form.cmdRestore->isEnabled(), c.restore);
-  EXPECT_TRUE(form.cmdStart->isEnabled());
-  EXPECT_TRUE(menus.mnuGame->menuAction()->isEnabled());
-  EXPECT_TRUE(menus.mnuLevelTop->menuAction()->isEnabled());
+  EXPECT_EQ(form.showSolutionButton->isEnabled(), c.restore);
+  EXPECT_TRUE(form.newGameButton->isEnabled());
+  EXPECT_TRUE(menus.gameMenu->menuAction()->isEnabled());
+  EXPECT_TRUE(menus.levelMenu->menuAction()->isEnabled());
 
   course.EnableCommands(true);
   expectState("busy");
-  EXPECT_FALSE(form.cmdRestore->isEnabled());
-  EXPECT_FALSE(form.cmdStart->isEnabled());
-  EXPECT_FALSE(menus.mnuGame->menuAction()->isEnabled());
-  EXPECT_FALSE(menus.mnuLevelTop->menuAction()->isEnabled());
-  EXPECT_TRUE(form.cmdExit->isEnabled());
+  EXPECT_FALSE(form.showSolutionButton->isEnabled());
+  EXPECT_FALSE(form.newGameButton->isEnabled());
+  EXPECT_FALSE(menus.gameMenu->menuAction()->isEnabled());
+  EXPECT_FALSE(menus.levelMenu->menuAction()->isEnabled());
+  EXPECT_TRUE(form.exitButton->isEnabled());
   EXPECT_FALSE(commands.IsEnabled(Command::kNewGame));
   EXPECT_FALSE(commands.IsEnabled(Command::kShowSolution));
 }
@@ -110,21 +110,21 @@ TEST_P(PuzzleTypeTest, SuperAsksOnlyWhenSomethingWouldBeLost) {
   Install(c.playing, c.entering);
   const int classicWidth = form.ClientWidth();
   answer = c.answer;
-  menus.mnuSuper->trigger();
+  menus.superItem->trigger();
 
   if (c.answer)
     EXPECT_EQ(asked, QStringList{"Abandon current game and change to Super Sudoku?"});
   else
     EXPECT_TRUE(asked.empty());
   EXPECT_EQ(game.Model().gameType, c.switched ? kSuper : kClassic);
-  EXPECT_EQ(menus.mnuSuper->isChecked(), c.switched);
-  EXPECT_EQ(menus.mnuClassic->isChecked(), !c.switched);
-  EXPECT_EQ(form.picPuzzle->Geometry().n, c.switched ? 16 : 9);
+  EXPECT_EQ(menus.superItem->isChecked(), c.switched);
+  EXPECT_EQ(menus.classicItem->isChecked(), !c.switched);
+  EXPECT_EQ(form.boardView->Geometry().n, c.switched ? 16 : 9);
   EXPECT_EQ(form.ClientWidth() > classicWidth, c.switched);
   EXPECT_EQ(game.Model().gameInProgress, c.playing && !c.switched);
   EXPECT_EQ(game.Model().solveMode, c.entering && !c.switched);
   EXPECT_EQ(game.Model().finishTime, c.switched ? 0 : 75);
-  EXPECT_EQ(form.cmdPause->isEnabled(), c.playing && !c.switched);
+  EXPECT_EQ(form.pauseButton->isEnabled(), c.playing && !c.switched);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PuzzleTypeTest,
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(States, PuzzleTypeTest,
 
 TEST_F(WindowTest, TheWindowFitsTheBoardOfTheTypeChosen) {
   MainWindow& w = Start();
-  for (const char* type : {"mnuSuper", "mnuClassic"}) {
+  for (const char* type : {"superItem", "classicItem"}) {
     Item(type)->trigger();
     // The layout takes the new size once its events have run.
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.width() == w.Form().width(); })) << type;
@@ -147,17 +147,17 @@ TEST_F(WindowTest, TheWindowFitsTheBoardOfTheTypeChosen) {
 TEST_F(WindowTest, ChoosingThePuzzleTypeInUseChangesNothing) {
   MainWindow& w = Start();
   MakeGame(42);
-  Item("mnuClassic")->trigger();
+  Item("classicItem")->trigger();
   EXPECT_TRUE(asked.empty());
-  EXPECT_TRUE(Item("mnuClassic")->isChecked());
+  EXPECT_TRUE(Item("classicItem")->isChecked());
   EXPECT_TRUE(w.Model().gameInProgress);
   EXPECT_EQ(Board().CellText(2), "3");
 
   answers = {kIdYes};
-  Item("mnuSuper")->trigger();
+  Item("superItem")->trigger();
   MakeGame(42);
   answers = {kIdYes};
-  Item("mnuClassic")->trigger();
+  Item("classicItem")->trigger();
   EXPECT_EQ(Questions(), (QStringList{"Abandon current game and change to Super Sudoku?",
                                       "Abandon current game and change to Classic Sudoku?"}));
   EXPECT_EQ(w.Model().gameType, kClassic);
@@ -174,7 +174,7 @@ TEST_F(WindowTest, TheLevelCommandChecksOneLevelForTheNextGame) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(LevelItem(i)->isChecked(), i == 3);
   EXPECT_EQ(w.Course().SelectedLevel(), 3);
   EXPECT_EQ(w.Model().level, 1);
-  EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Easy");
+  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Easy");
 }
 
 TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
@@ -187,11 +187,11 @@ TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
   const int given = 2, right = empty[0], wrong = empty[1], blank = empty[2];
   for (auto [t, v] :
        {std::pair{right, solution.At(right)}, std::pair{wrong, solution.At(wrong) % 9 + 1}}) {
-    QTest::mouseClick(w.Form().tbrDigits->Button(v + 1), Qt::LeftButton);
+    QTest::mouseClick(w.Form().digitToolbar->Button(v + 1), Qt::LeftButton);
     Click(t);
   }
   answers = {kIdYes};
-  QTest::mouseClick(Button("cmdRestore"), Qt::LeftButton);
+  QTest::mouseClick(Button("showSolutionButton"), Qt::LeftButton);
   EXPECT_EQ(Questions(), QStringList{"Are you sure you want to see the answer?"});
 
   const QImage board = Board().grab().toImage();
@@ -205,7 +205,7 @@ TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
   EXPECT_EQ(Background(board, blank), white);
 
   // A board of another type starts empty, and so does the Classic one after it.
-  for (const char* type : {"mnuSuper", "mnuClassic"}) {
+  for (const char* type : {"superItem", "classicItem"}) {
     Item(type)->trigger();
     const QImage cleared = Board().grab().toImage();
     for (int t = 0; t < w.Model().CellCount(); ++t) {
@@ -231,9 +231,9 @@ TEST_P(GameLabelTest, NamesTheGame) {
   model.level = GetParam().level;
   game.Install(model);
   course.ShowModel();
-  EXPECT_EQ(form.lblGameNumber.Caption(), GetParam().label);
-  EXPECT_EQ(form.lblGameNumber.Left() + form.lblGameNumber.Width(),
-            form.picPuzzle.Left() + form.picPuzzle.Width());
+  EXPECT_EQ(form.gameLabel.Caption(), GetParam().label);
+  EXPECT_EQ(form.gameLabel.Left() + form.gameLabel.Width(),
+            form.boardView.Left() + form.boardView.Width());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GameLabelTest,
@@ -247,11 +247,11 @@ TEST_F(CourseTest, TheCaptionShowsSolveMode) {
   Install(false, true);
   course.ShowModel();
   EXPECT_EQ(window.windowTitle(), "Cellwright V2.1.0 SOLVE MODE");
-  EXPECT_EQ(form.cmdRestore->text(), "Solve Puzzle");
+  EXPECT_EQ(form.showSolutionButton->text(), "Solve Puzzle");
   Install(false, false);
   course.ShowModel();
   EXPECT_EQ(window.windowTitle(), "Cellwright V2.1.0");
-  EXPECT_EQ(form.cmdRestore->text(), "Show Solution");
+  EXPECT_EQ(form.showSolutionButton->text(), "Show Solution");
 }
 
 }  // namespace

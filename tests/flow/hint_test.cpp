@@ -16,12 +16,12 @@ class HintWindowTest : public ClockedWindowTest {
  protected:
   void StartGame42(int type = kClassic) {
     Start();
-    if (type == kSuper) Item("mnuSuper")->trigger();
+    if (type == kSuper) Item("superItem")->trigger();
     ASSERT_TRUE(MakeGame(42));
   }
   const GameModel& Model() const { return window->Model(); }
   HintCommand& Hints() const { return *window->findChild<HintCommand*>(); }
-  QString HelpText() const { return window->Form().txtHelp->toPlainText(); }
+  QString HelpText() const { return window->Form().helpText->toPlainText(); }
   int FirstEmpty() const {
     for (int t = 0;; ++t)
       if (Model().board.At(t) == 0) return t;
@@ -48,7 +48,7 @@ class HintPlayTest : public HintWindowTest, public ::testing::WithParamInterface
 TEST_P(HintPlayTest, ShownThenPlayedAsAMoveThatUndoTakesBack) {
   StartGame42(GetParam());
   const Grid before = Model().board;
-  QWidget& panel = *window->Form().picPrint.get();
+  QWidget& panel = *window->Form().printPanel.get();
   const QImage printed = PanelPixels(panel);
   const QImage shown = Board().grab().toImage();
   const Hint& hint = AskHint();

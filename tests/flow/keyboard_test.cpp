@@ -97,7 +97,7 @@ TEST_F(KeyboardTest, TheCursorHidesUntilAnArrowThenShowsOnTheTopLeftCell) {
   EXPECT_EQ(Board().CursorCell(), 9);
   // A new puzzle type lays the board out again, without the cursor.
   answers = {kIdYes};
-  Item("mnuSuper")->trigger();
+  Item("superItem")->trigger();
   EXPECT_EQ(Board().CursorCell(), -1);
 }
 
@@ -181,7 +181,7 @@ class SameAsMouseTest : public KeyboardTest, public ::testing::WithParamInterfac
     StartGame42();
     if (GetParam().coaching) {
       answers = {kIdYes};
-      Item("mnuCoaching")->trigger();
+      Item("coachingItem")->trigger();
     }
     if (GetParam().fill == Fill::kSolved)
       WhenShown<QDialog>([](QDialog& dialog) { dialog.close(); });
@@ -255,8 +255,8 @@ class ShapeTest : public KeyboardTest, public ::testing::WithParamInterface<Mist
   }
   void TurnShapesOn() {
     WhenShown<OptionsDialog>([](OptionsDialog& dialog) {
-      dialog.findChild<QCheckBox*>("chkShapeMarks")->click();
-      dialog.findChild<QPushButton*>("cmdOK")->click();
+      dialog.findChild<QCheckBox*>("shapeMarksBox")->click();
+      dialog.findChild<QPushButton*>("okButton")->click();
     });
     window->Commands().Run(Command::kOptions);
     ASSERT_TRUE(window->Display().MarkMistakesByShape);
@@ -268,12 +268,12 @@ TEST_P(ShapeTest, AWrongDigitIsUnderlinedOnlyWithTheOption) {
   const int t = Empty()[0];
   answers = {kIdYes};
   if (GetParam() == Mistake::kCoaching) {
-    Item("mnuCoaching")->trigger();
+    Item("coachingItem")->trigger();
     TypeDigit(Model().solution.At(t) % 9 + 1);
     CursorTo(t);
     Key(Qt::Key_Return);
   } else {
-    QTest::mouseClick(Button("cmdRestore"), Qt::LeftButton);  // Show Solution
+    QTest::mouseClick(Button("showSolutionButton"), Qt::LeftButton);
   }
   ASSERT_TRUE(Model().red[t]);
   const int plain = LowestRed(t);

@@ -20,7 +20,7 @@ class LongWorkTest : public ClockedWindowTest {
   // Super "Devious" chosen for the next game, as the slow game needs.
   MainWindow& StartSuperDevious() {
     MainWindow& w = Start();
-    Item("mnuSuper")->trigger();
+    Item("superItem")->trigger();
     LevelItem(4)->trigger();
     return w;
   }
@@ -47,20 +47,20 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   Click(empty + 1 + (w.Model().puzzle.At(empty + 1) != 0), Qt::RightButton);
   clock = clock.addSecs(30);
   const GameModel before = w.Model();
-  ASSERT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Devious");
+  ASSERT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Devious");
 
   QSignalSpy ended(&w.Course(), &GameCourse::NewGameEnded);
   w.Course().NewGame(kSlowGame);
   // The window stays live: the label names the game at once, the title says how to stop.
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return w.Form().lblGameNumber.Caption() == "Game: 618/Devious"; }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.Form().gameLabel.Caption() == "Game: 618/Devious"; },
+                              kWaitMs));
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.windowTitle().endsWith("press Esc to stop"); }))
       << w.windowTitle().toStdString();
   EXPECT_TRUE(BusyPointerShown());
-  EXPECT_FALSE(Button("cmdStart")->isEnabled());
-  EXPECT_FALSE(Menu("mnuGame")->menuAction()->isEnabled());
+  EXPECT_FALSE(Button("newGameButton")->isEnabled());
+  EXPECT_FALSE(Menu("gameMenu")->menuAction()->isEnabled());
   EXPECT_FALSE(w.Course().ClockRunning());
-  if (pausedMeanwhile) QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  if (pausedMeanwhile) QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
   clock = clock.addSecs(60);
   ASSERT_TRUE(w.Maker().Busy());
   QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -71,7 +71,7 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   EXPECT_EQ(after.paused, pausedMeanwhile);
   EXPECT_EQ(w.Course().ClockRunning(), !pausedMeanwhile);
   EXPECT_EQ(Board().PauseCover(), pausedMeanwhile);
-  EXPECT_EQ(Button("cmdPause")->text(), pausedMeanwhile ? "Continue" : "Pause");
+  EXPECT_EQ(Button("pauseButton")->text(), pausedMeanwhile ? "Continue" : "Pause");
   // The minute spent waiting is not counted as played, paused or not.
   EXPECT_EQ(window->windowTitle(), "Cellwright - Time: 0:30");
   after.startTime = before.startTime;
@@ -79,11 +79,11 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   after.pausedFor = before.pausedFor;
   EXPECT_EQ(after, before);
   EXPECT_FALSE(BusyPointerShown());
-  EXPECT_TRUE(Button("cmdStart")->isEnabled());
-  EXPECT_TRUE(Button("cmdPause")->isEnabled());
-  EXPECT_TRUE(Menu("mnuGame")->menuAction()->isEnabled());
-  EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Devious");
-  if (pausedMeanwhile) QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  EXPECT_TRUE(Button("newGameButton")->isEnabled());
+  EXPECT_TRUE(Button("pauseButton")->isEnabled());
+  EXPECT_TRUE(Menu("gameMenu")->menuAction()->isEnabled());
+  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Devious");
+  if (pausedMeanwhile) QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
   clock = clock.addSecs(5);
   EXPECT_TRUE(TitleBecomes("Cellwright - Time: 0:35"));
   EXPECT_EQ(Board().CellText(empty), "A");
@@ -107,7 +107,7 @@ TEST_F(LongWorkTest, CommandsThatChangeTheGameWaitUntilTheWorkEnds) {
   const GameModel before = w.Model();
   asked.clear();
   w.Course().NewGame(kSlowGame);
-  ASSERT_TRUE(Button("cmdStart")->isEnabled());
+  ASSERT_TRUE(Button("newGameButton")->isEnabled());
   for (const Command command : {Command::kNewGame, Command::kEnterPuzzle, Command::kClassicType,
                                 Command::kRestart, Command::kShowSolution, Command::kLoad})
     w.Commands().Run(command);
@@ -123,8 +123,8 @@ TEST_F(LongWorkTest, CommandsThatChangeTheGameWaitUntilTheWorkEnds) {
 
 TEST_F(LongWorkTest, EscapeStopsASearchAndLeavesTheEntryAsWhenDeclined) {
   MainWindow& w = Start();
-  Item("mnuSuper")->trigger();
-  Item("mnuEnterPuzzle")->trigger();
+  Item("superItem")->trigger();
+  Item("enterPuzzleItem")->trigger();
   // No solution, found only by a long search (see known_puzzles.h), typed in cell by cell.
   for (const known::SymbolRun& run : known::kSlowSuperWithoutSolution) {
     for (int i = 0; i < 4; ++i) {
@@ -136,18 +136,18 @@ TEST_F(LongWorkTest, EscapeStopsASearchAndLeavesTheEntryAsWhenDeclined) {
 
   asked.clear();
   answers = {kIdYes};  // too few givens: solve all the same
-  Button("cmdRestore")->click();
-  EXPECT_EQ(Questions(), QStringList{"Not enough numbers entered for a valid puzzle,\r\n"
+  Button("showSolutionButton")->click();
+  EXPECT_EQ(Questions(), QStringList{"Not enough numbers entered for a valid puzzle,\n"
                                      "are you sure you want to solve this?"});
   ASSERT_TRUE(w.Maker().Busy());
-  EXPECT_FALSE(Button("cmdRestore")->isEnabled());
+  EXPECT_FALSE(Button("showSolutionButton")->isEnabled());
   QTest::keyClick(window.get(), Qt::Key_Escape);
   ASSERT_TRUE(WorkEnds());
   EXPECT_EQ(asked.size(), 1u) << "nothing more is said";
   EXPECT_TRUE(w.Model().solveMode);
   EXPECT_EQ(w.Model().board, entry);
   EXPECT_EQ(w.Model().given.count(), 0u);
-  EXPECT_TRUE(Button("cmdRestore")->isEnabled());
+  EXPECT_TRUE(Button("showSolutionButton")->isEnabled());
   EXPECT_FALSE(BusyPointerShown());
 }
 

@@ -55,11 +55,11 @@ TEST_F(OptionsTest, ApplyRecoloursExactlyTheGivenCellsAndTheBoxLinesAndCancelKee
   const QImage before = Picture();
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = 0x00FF00;
-    PressIn(dialog, "picGivenColour");
+    PressIn(dialog, "givenColourSwatch");
     dialogs.colour = 0x0000FF;
-    PressIn(dialog, "picGridColour");
-    PressIn(dialog, "cmdApply");
-    PressIn(dialog, "cmdCancel");
+    PressIn(dialog, "gridColourSwatch");
+    PressIn(dialog, "applyButton");
+    PressIn(dialog, "cancelButton");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().GivenColour, 0x00FF00);
@@ -78,8 +78,8 @@ TEST_F(OptionsTest, ANewFontRedrawsTheCellDigits) {
   const QImage before = Picture().copy(cell);
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.font = "DejaVu Serif";
-    PressIn(dialog, "lblNumberFont");
-    PressIn(dialog, "cmdOK");
+    PressIn(dialog, "fontSample");
+    PressIn(dialog, "okButton");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().NumberFont, "DejaVu Serif");
@@ -93,16 +93,16 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
   custom.MarkMistakesByShape = custom.PlaceTypedDigits = true;
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = 0x00FF00;
-    PressIn(dialog, "picGivenColour");
-    PressIn(dialog, "chkFollow");
-    PressIn(dialog, "chkShapeMarks");
-    PressIn(dialog, "chkPlaceTyped");
-    PressIn(dialog, "cmdOK");
+    PressIn(dialog, "givenColourSwatch");
+    PressIn(dialog, "followMouseBox");
+    PressIn(dialog, "shapeMarksBox");
+    PressIn(dialog, "placeTypedBox");
+    PressIn(dialog, "okButton");
   });
   window->Commands().Run(Command::kOptions);
   WhenShown<OptionsDialog>([](OptionsDialog& dialog) {
-    PressIn(dialog, "cmdRestore");
-    PressIn(dialog, "cmdCancel");
+    PressIn(dialog, "showSolutionButton");
+    PressIn(dialog, "cancelButton");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().GivenColour, custom.GivenColour);
@@ -111,8 +111,8 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
   EXPECT_EQ(window->Display().PlaceTypedDigits, custom.PlaceTypedDigits);
   // Restore Defaults then OK turns both of them off again.
   WhenShown<OptionsDialog>([](OptionsDialog& dialog) {
-    PressIn(dialog, "cmdRestore");
-    PressIn(dialog, "cmdOK");
+    PressIn(dialog, "showSolutionButton");
+    PressIn(dialog, "okButton");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_FALSE(window->Display().MarkMistakesByShape);
@@ -122,18 +122,18 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
 TEST_F(OptionsTest, TheChosenOptionsAreThereAfterARestart) {
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = kWhite;
-    PressIn(dialog, "picGivenColour");
+    PressIn(dialog, "givenColourSwatch");
     dialogs.colour = 0x808080;
-    PressIn(dialog, "picGridColour");
+    PressIn(dialog, "gridColourSwatch");
     dialogs.font = "DejaVu Sans Mono";
-    PressIn(dialog, "lblNumberFont");
-    PressIn(dialog, "chkFollow");
-    PressIn(dialog, "chkShapeMarks");
-    PressIn(dialog, "chkPlaceTyped");
+    PressIn(dialog, "fontSample");
+    PressIn(dialog, "followMouseBox");
+    PressIn(dialog, "shapeMarksBox");
+    PressIn(dialog, "placeTypedBox");
     PressIn(dialog, "highlightDigit");
     PressIn(dialog, "shadeCursorLines");
     PressIn(dialog, "resumeGame");
-    PressIn(dialog, "cmdOK");
+    PressIn(dialog, "okButton");
   });
   window->Commands().Run(Command::kOptions);
   answers = {kIdYes};

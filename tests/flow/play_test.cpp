@@ -23,7 +23,7 @@ class PlayTest : public ClockedWindowTest {
   // Starts the program and game 42 of the current level at 10:00:00.
   MainWindow& StartGame42(int type = kClassic) {
     MainWindow& w = Start();
-    if (type == kSuper) Item("mnuSuper")->trigger();
+    if (type == kSuper) Item("superItem")->trigger();
     EXPECT_TRUE(MakeGame(42));
     return w;
   }
@@ -70,18 +70,17 @@ class PlayTest : public ClockedWindowTest {
 TEST_F(PlayTest, NewGameAsksThenMakesTheGameOnTheBoard) {
   MainWindow& w = Start();
   answers = {kIdNo};
-  QTest::mouseClick(Button("cmdStart"), Qt::LeftButton);
+  QTest::mouseClick(Button("newGameButton"), Qt::LeftButton);
   EXPECT_FALSE(Model().gameInProgress);
   EXPECT_EQ(Questions(), QStringList{"Create a new puzzle?"});
 
   answers = {kIdYes};
-  Item("mnuNewGame")->trigger();
+  Item("newGameItem")->trigger();
   EXPECT_TRUE(WorkEnds());
   EXPECT_TRUE(Model().gameInProgress);
   EXPECT_GE(Model().gameNumber, 0);
   EXPECT_LT(Model().gameNumber, 10'000'000);
-  EXPECT_EQ(w.Form().lblGameNumber.Caption(),
-            QString("Game: %1/Very Easy").arg(Model().gameNumber));
+  EXPECT_EQ(w.Form().gameLabel.Caption(), QString("Game: %1/Very Easy").arg(Model().gameNumber));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
   EXPECT_EQ(Model().board, Model().puzzle);
   const QImage board = Picture();
@@ -95,13 +94,13 @@ TEST_F(PlayTest, NewGameAsksThenMakesTheGameOnTheBoard) {
 TEST_F(PlayTest, GameNumbersGiveTheSamePuzzleOnTheBoard) {
   MainWindow& w = StartGame42();
   EXPECT_EQ(GridToString(Model().puzzle, kClassic), kPuzzle42);
-  EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Very Easy");
+  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Very Easy");
   // A level chosen during the game changes neither the game nor its label.
   LevelItem(3)->trigger();
   EXPECT_EQ(Model().level, 0);
-  EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Very Easy");
+  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Very Easy");
   MakeGame(42);
-  EXPECT_EQ(w.Form().lblGameNumber.Caption(), "Game: 42/Hard");
+  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Hard");
 }
 
 struct CommandState {
@@ -113,28 +112,28 @@ TEST_F(PlayTest, CommandsAreEnabledWhereTheyApply) {
   MainWindow& w = StartGame42();
   const auto expect = [&](const CommandState& s) {
     SCOPED_TRACE(s.name);
-    EXPECT_TRUE(Button("cmdStart")->isEnabled());
-    EXPECT_EQ(Button("cmdPause")->isEnabled(), s.pause);
-    EXPECT_EQ(Button("cmdRestore")->isEnabled(), s.restore);
-    EXPECT_EQ(Item("mnuSave")->isEnabled(), s.save);
-    EXPECT_EQ(Item("mnuRestart")->isEnabled(), s.restart);
-    for (const char* name : {"mnuCoaching", "mnuAutoPencil", "mnuClearPencil"})
+    EXPECT_TRUE(Button("newGameButton")->isEnabled());
+    EXPECT_EQ(Button("pauseButton")->isEnabled(), s.pause);
+    EXPECT_EQ(Button("showSolutionButton")->isEnabled(), s.restore);
+    EXPECT_EQ(Item("saveItem")->isEnabled(), s.save);
+    EXPECT_EQ(Item("restartItem")->isEnabled(), s.restart);
+    for (const char* name : {"coachingItem", "autoPencilItem", "clearPencilItem"})
       EXPECT_EQ(Item(name)->isEnabled(), s.coaching) << name;
-    EXPECT_EQ(Item("mnuClearSolution")->isEnabled(), s.clearSolution);
+    EXPECT_EQ(Item("clearSolutionItem")->isEnabled(), s.clearSolution);
     EXPECT_EQ(w.Course().ClockRunning(), s.pause);
   };
   expect({"playing", true, true, true, true, true, false});
 
   answers = {kIdYes};
-  QTest::mouseClick(Button("cmdRestore"), Qt::LeftButton);  // Show Solution
+  QTest::mouseClick(Button("showSolutionButton"), Qt::LeftButton);
   expect({"solution shown", false, false, false, false, false, false});
-  EXPECT_TRUE(Item("mnuNewGame")->isEnabled());
-  EXPECT_TRUE(Item("mnuLoad")->isEnabled());
+  EXPECT_TRUE(Item("newGameItem")->isEnabled());
+  EXPECT_TRUE(Item("loadItem")->isEnabled());
 
   w.Course().EnableCommands(true);
-  EXPECT_FALSE(Button("cmdStart")->isEnabled());
-  EXPECT_FALSE(Menu("mnuGame")->menuAction()->isEnabled());
-  EXPECT_FALSE(Menu("mnuLevelTop")->menuAction()->isEnabled());
+  EXPECT_FALSE(Button("newGameButton")->isEnabled());
+  EXPECT_FALSE(Menu("gameMenu")->menuAction()->isEnabled());
+  EXPECT_FALSE(Menu("levelMenu")->menuAction()->isEnabled());
 }
 
 TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
@@ -148,12 +147,12 @@ TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
 
   QTest::keyClick(&w, Qt::Key_4);
   EXPECT_EQ(w.Input().SelectedDigit(), 4);
-  EXPECT_EQ(w.Form().tbrDigits->Pressed(), 5);
+  EXPECT_EQ(w.Form().digitToolbar->Pressed(), 5);
   QTest::keyClick(&w, Qt::Key_A);  // nothing in Classic
   EXPECT_EQ(w.Input().SelectedDigit(), 4);
   Click(t);
   EXPECT_EQ(Caption(t), "4");
-  QTest::keyClick(Button("cmdStart"), Qt::Key_Space);  // the eraser, not the button
+  QTest::keyClick(Button("newGameButton"), Qt::Key_Space);  // the eraser, not the button
   EXPECT_EQ(w.Input().SelectedDigit(), -1);
   EXPECT_TRUE(Model().gameInProgress);
   Click(t);
@@ -164,7 +163,7 @@ TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
   const int given = 2;  // "3"
   Click(given);
   EXPECT_EQ(w.Input().SelectedDigit(), 3);
-  EXPECT_EQ(w.Form().tbrDigits->Pressed(), 4);
+  EXPECT_EQ(w.Form().digitToolbar->Pressed(), 4);
   EXPECT_EQ(Caption(given), "3");
   // The right button deletes an entry.
   Click(t);
@@ -200,10 +199,10 @@ TEST_F(PlayTest, SuperKeysSelectSymbolsAndClassicDropsThemAfterwards) {
   EXPECT_EQ(w.Input().SelectedDigit(), 1);
   QTest::keyClick(&w, Qt::Key_C);
   answers = {kIdYes};
-  Item("mnuClassic")->trigger();
+  Item("classicItem")->trigger();
   EXPECT_EQ(Questions().back(), "Abandon current game and change to Classic Sudoku?");
   EXPECT_EQ(w.Input().SelectedDigit(), -1);  // 13 cannot stand in a Classic grid
-  EXPECT_EQ(w.Form().tbrDigits->Pressed(), kEraserButton);
+  EXPECT_EQ(w.Form().digitToolbar->Pressed(), kEraserButton);
 }
 
 TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
@@ -211,18 +210,18 @@ TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
   clock = clock.addSecs(125);
   bool dialogShown = false;
   InNextDialog([&](QWidget& dialog) {
-    dialogShown = dialog.objectName() == "frmBestTimes";
-    auto* name = dialog.findChild<QLineEdit*>("txtName");
+    dialogShown = dialog.objectName() == "bestTimesDialog";
+    auto* name = dialog.findChild<QLineEdit*>("nameEdit");
     ASSERT_NE(name, nullptr);
     QTest::keyClicks(name, "Ada | Lovelace");
-    dialog.findChild<QPushButton*>("cmdClose")->click();
+    dialog.findChild<QPushButton*>("closeButton")->click();
   });
   FillBoard();
   EXPECT_TRUE(dialogShown);
   EXPECT_FALSE(Model().gameInProgress);
   EXPECT_FALSE(w.Course().ClockRunning());
-  EXPECT_FALSE(Button("cmdRestore")->isEnabled());
-  EXPECT_FALSE(Button("cmdPause")->isEnabled());
+  EXPECT_FALSE(Button("showSolutionButton")->isEnabled());
+  EXPECT_FALSE(Button("pauseButton")->isEnabled());
   EXPECT_EQ(w.BestTimes().Table().BestTimes[0][0][0], 125);
   EXPECT_EQ(w.BestTimes().Table().BestNames[0][0][0], "Ada | Lovelace");
   // Clicks on the finished board are ignored.
@@ -250,8 +249,8 @@ TEST_F(PlayTest, TwoWindowsKeepEachOthersBestTimes) {
   StartGame42();
   clock = clock.addSecs(125);
   InNextDialog([](QWidget& dialog) {
-    QTest::keyClicks(dialog.findChild<QLineEdit*>("txtName"), "Bob");
-    dialog.findChild<QPushButton*>("cmdClose")->click();
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("nameEdit"), "Bob");
+    dialog.findChild<QPushButton*>("closeButton")->click();
   });
   FillBoard();
   EXPECT_EQ(Store().value("BestTimes/Time0").toInt(), 125) << "stored before any window closes";
@@ -261,8 +260,8 @@ TEST_F(PlayTest, TwoWindowsKeepEachOthersBestTimes) {
   ASSERT_TRUE(MakeGame(42));
   clock = clock.addSecs(90);
   InNextDialog([](QWidget& dialog) {
-    QTest::keyClicks(dialog.findChild<QLineEdit*>("txtName"), "Ada");
-    dialog.findChild<QPushButton*>("cmdClose")->click();
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("nameEdit"), "Ada");
+    dialog.findChild<QPushButton*>("closeButton")->click();
   });
   FillBoard();
   EXPECT_EQ(window->BestTimes().Table().BestNames[0][0][1], "Bob") << "the table as stored";
@@ -301,17 +300,17 @@ TEST_P(FinishedGameTest, PauseAndContinueNeverStartTheClockAgain) {
     Solve();
   } else {
     answers = {kIdYes};
-    QTest::mouseClick(Button("cmdRestore"), Qt::LeftButton);
+    QTest::mouseClick(Button("showSolutionButton"), Qt::LeftButton);
   }
   ASSERT_FALSE(Model().gameInProgress);
   const QString title = w.windowTitle();
   clock = clock.addSecs(600);
-  QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
   w.Commands().Run(Command::kPause);
   for (int i = 0; i < 2; ++i) w.Course().PauseCommand();  // Pause, then Continue
   EXPECT_FALSE(w.Course().ClockRunning());
   EXPECT_FALSE(Board().PauseCover());
-  EXPECT_EQ(Button("cmdPause")->text(), "Pause");
+  EXPECT_EQ(Button("pauseButton")->text(), "Pause");
   QTest::qWait(700);  // longer than a tick
   EXPECT_EQ(w.windowTitle(), title);
 }
@@ -325,8 +324,8 @@ TEST_F(PlayTest, AFullWrongGridKeepsTheGameGoing) {
   FillBoard(wrong);
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back().text,
-            "You have got one or more guesses wrong,\r\nclick OK to try to put them right.\r\n"
-            "You can use Coaching Mode on the Levels menu\r\nto show you where you've gone wrong.");
+            "You have got one or more guesses wrong,\nclick OK to try to put them right.\n"
+            "You can use Coaching Mode on the Levels menu\nto show you where you've gone wrong.");
   EXPECT_EQ(asked.back().style, kMbOk);
   EXPECT_TRUE(Model().gameInProgress);
   EXPECT_TRUE(w.Course().ClockRunning());
@@ -354,23 +353,23 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
   EXPECT_FALSE(Board().MarkShown(mark));
 
   answers = {kIdNo};
-  Item("mnuAutoPencil")->trigger();
-  EXPECT_FALSE(Item("mnuAutoPencil")->isChecked());
+  Item("autoPencilItem")->trigger();
+  EXPECT_FALSE(Item("autoPencilItem")->isChecked());
   EXPECT_TRUE(Model().bestTimeAllowed);
 
   answers = {kIdYes};
-  Item("mnuAutoPencil")->trigger();
-  EXPECT_TRUE(Item("mnuAutoPencil")->isChecked());
+  Item("autoPencilItem")->trigger();
+  EXPECT_TRUE(Item("autoPencilItem")->isChecked());
   EXPECT_FALSE(Model().bestTimeAllowed);
   EXPECT_EQ(Questions().back(),
-            "Turning auto-pencil on will turn this into a practice game\r\nand you will not be "
-            "able to record a best time.\r\nAre you sure you want to turn it on?");
+            "Turning auto-pencil on will turn this into a practice game\nand you will not be "
+            "able to record a best time.\nAre you sure you want to turn it on?");
   // Cell (4,1) of game 42 may hold 1 or 7 only.
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(Board().MarkShown(9 * 3 + d - 1), d == 1 || d == 7) << d;
   clock = clock.addSecs(3);
   EXPECT_TRUE(TitleBecomes("Cellwright - Time: 0:03   PRACTICE GAME"));
   // With auto pencil on, Clear Pencil Marks does nothing and the right button never pencils.
-  Item("mnuClearPencil")->trigger();
+  Item("clearPencilItem")->trigger();
   EXPECT_TRUE(Board().MarkShown(9 * 3 + 7 - 1));
   ChooseButton(5);  // "4"
   Click(3, Qt::RightButton);
@@ -383,14 +382,14 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
 TEST_F(PlayTest, RestartWithAutoPencilShowsTheMarksAtOnce) {
   StartGame42();
   answers = {kIdYes, kIdYes};
-  Item("mnuAutoPencil")->trigger();
+  Item("autoPencilItem")->trigger();
   Place(1, 7);
   Place(0, 6);
   ASSERT_FALSE(Board().MarkShown(9 * 3 + 7 - 1));
 
-  Item("mnuRestart")->trigger();
+  Item("restartItem")->trigger();
   EXPECT_EQ(Questions().back(), "Restart current game?");
-  EXPECT_TRUE(Item("mnuAutoPencil")->isChecked());
+  EXPECT_TRUE(Item("autoPencilItem")->isChecked());
   EXPECT_EQ(Caption(1), "");
   // Cell (4,1) may hold 1 or 7 again, and both marks are painted.
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(Board().MarkShown(9 * 3 + d - 1), d == 1 || d == 7) << d;
@@ -409,8 +408,8 @@ TEST_F(PlayTest, CoachingShowsWrongDigitsInRedThroughUndoAndRedo) {
   const int t = FirstEmpty();
   const int right = Model().solution.At(t);
   answers = {kIdYes};
-  Item("mnuCoaching")->trigger();
-  ASSERT_TRUE(Item("mnuCoaching")->isChecked());
+  Item("coachingItem")->trigger();
+  ASSERT_TRUE(Item("coachingItem")->isChecked());
   Place(t, right % 9 + 1);
   EXPECT_TRUE(RedDigit(Picture(), t));
   Place(t, right);
@@ -421,8 +420,8 @@ TEST_F(PlayTest, CoachingShowsWrongDigitsInRedThroughUndoAndRedo) {
   ChooseButton(kRedoButton);
   EXPECT_FALSE(RedDigit(Picture(), t));
   // Turning coaching off asks nothing more: the game is already a practice game.
-  Item("mnuCoaching")->trigger();
-  EXPECT_FALSE(Item("mnuCoaching")->isChecked());
+  Item("coachingItem")->trigger();
+  EXPECT_FALSE(Item("coachingItem")->isChecked());
   EXPECT_EQ(Questions().size(), 1);
 }
 
@@ -445,7 +444,7 @@ TEST_F(PlayTest, UndoAndRedoWalkTheHistoryAndSurviveARestart) {
   EXPECT_EQ(Model().board.At(t), 7);
 
   answers = {kIdYes};
-  Item("mnuRestart")->trigger();
+  Item("restartItem")->trigger();
   EXPECT_EQ(Questions().back(), "Restart current game?");
   EXPECT_EQ(Caption(t), "");
   ChooseButton(kUndoButton);  // back into the attempt before the restart
@@ -456,13 +455,13 @@ TEST_F(PlayTest, PausedTimeIsNotCounted) {
   StartGame42();
   clock = clock.addSecs(65);
   ExpectTimeShown("1:05");
-  QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
-  EXPECT_EQ(Button("cmdPause")->text(), "Continue");
+  QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
+  EXPECT_EQ(Button("pauseButton")->text(), "Continue");
   EXPECT_TRUE(Board().PauseCover());
   EXPECT_FALSE(window->Course().ClockRunning());
   clock = clock.addSecs(600);
-  QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
-  EXPECT_EQ(Button("cmdPause")->text(), "Pause");
+  QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
+  EXPECT_EQ(Button("pauseButton")->text(), "Pause");
   EXPECT_FALSE(Board().PauseCover());
   clock = clock.addSecs(5);
   ExpectTimeShown("1:10");

@@ -27,7 +27,7 @@ class PrintImageTest : public WindowTest {
     Start();
     MakeGame(3);
   }
-  QImage Panel() { return PanelPixels(*window->Form().picPrint.get()); }
+  QImage Panel() { return PanelPixels(*window->Form().printPanel.get()); }
   QString Path(const char* name) const { return folder.filePath(name); }
   QImage SaveImage(const char* name) {
     dialogs.fileName = Path(name);
@@ -36,8 +36,8 @@ class PrintImageTest : public WindowTest {
   }
   // Shows the digit that follows the pointer over the middle of the board.
   void PointAtBoard() {
-    emit window->Form().tbrDigits->ButtonClick(6);
-    BoardView& board = *window->Form().picPuzzle.get();
+    emit window->Form().digitToolbar->ButtonClick(6);
+    BoardView& board = *window->Form().boardView.get();
     const QPoint at = board.CellRect(40).center();
     QMouseEvent move(QEvent::MouseMove, at, board.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -61,11 +61,11 @@ TEST_F(PrintImageTest, AClassicImageIsThePanelPixelForPixelAsABitmapUnderTheChos
 
 TEST_F(PrintImageTest, TheDigitThatFollowsThePointerIsInTheImage) {
   PointAtBoard();
-  ASSERT_TRUE(window->Form().picPuzzle->Follower().Visible());
+  ASSERT_TRUE(window->Form().boardView->Follower().Visible());
   const QImage saved = SaveImage("following.png");
   EXPECT_EQ(saved, Panel());
   const QRect label =
-      window->Form().picPuzzle->Follower().Geometry().translated(window->Form().picPuzzle->pos());
+      window->Form().boardView->Follower().Geometry().translated(window->Form().boardView->pos());
   int darkBlue = 0;
   for (int y = label.top(); y <= label.bottom(); ++y)
     for (int x = label.left(); x <= label.right(); ++x)
@@ -128,7 +128,7 @@ TEST_F(PrintImageTest, TheKeyboardCursorAndHighlightsStayOnTheScreen) {
   Store().setValue("Settings/ShadeCursorLines", "True");
   Start();
   ASSERT_TRUE(MakeGame(3));
-  emit window->Form().tbrDigits->ButtonClick(2);
+  emit window->Form().digitToolbar->ButtonClick(2);
   window->Input().CursorKey(Qt::Key_Right, {});
   const auto screenOnly = [](const QImage& image) {
     int count = 0;
@@ -139,7 +139,7 @@ TEST_F(PrintImageTest, TheKeyboardCursorAndHighlightsStayOnTheScreen) {
       }
     return count;
   };
-  ASSERT_GT(screenOnly(window->Form().picPrint->grab().toImage()), 100);
+  ASSERT_GT(screenOnly(window->Form().printPanel->grab().toImage()), 100);
   EXPECT_EQ(screenOnly(SaveImage("board.png")), 0);
   EXPECT_EQ(screenOnly(Panel()), 0);
 }
@@ -159,7 +159,7 @@ TEST_F(PrintImageTest, APrintToPdfMakesADocumentWithTheBoardDrawnNotCopied) {
         QRegularExpression("/Subtype /Image\\s*/Width \\d+\\s*/Height (\\d+)")
             .globalMatch(QString::fromLatin1(document));
     while (images.hasNext())
-      EXPECT_LT(images.next().captured(1).toInt(), window->Form().picPuzzle->height() / 4) << type;
+      EXPECT_LT(images.next().captured(1).toInt(), window->Form().boardView->height() / 4) << type;
   }
   EXPECT_TRUE(asked.empty());
 }

@@ -17,13 +17,13 @@ const char* const kPuzzle = known::kClassic42Puzzle;
 const char* const kSolution = known::kClassic42Solution;
 
 const QString kInstructions =
-    "Use the keypad and mouse to enter the puzzle.\r\nWhen you have finished, click 'Solve "
+    "Use the keypad and mouse to enter the puzzle.\nWhen you have finished, click 'Solve "
     "Puzzle'.";
 const QString kPlayable =
-    "You can now play this puzzle as normal,\r\nor click 'Show Solution' to see the solution "
+    "You can now play this puzzle as normal,\nor click 'Show Solution' to see the solution "
     "found.";
 const QString kTooFew =
-    "Not enough numbers entered for a valid puzzle,\r\nare you sure you want to solve this?";
+    "Not enough numbers entered for a valid puzzle,\nare you sure you want to solve this?";
 
 class PuzzleEntryTest : public WindowTest {
  protected:
@@ -37,7 +37,7 @@ class PuzzleEntryTest : public WindowTest {
   }
   // Solve Puzzle, and the dialogue to its end (the search runs on the worker).
   void Solve() {
-    Button("cmdRestore")->click();
+    Button("showSolutionButton")->click();
     EXPECT_TRUE(WorkEnds());
   }
   std::string BoardText() const { return GridToString(window->Model().board, kClassic); }
@@ -46,27 +46,27 @@ class PuzzleEntryTest : public WindowTest {
 
 TEST_F(PuzzleEntryTest, EnterAskOnlyWhileAGameRunsAndShowsTheInstructions) {
   MainWindow& w = Start();
-  Item("mnuEnterPuzzle")->trigger();
+  Item("enterPuzzleItem")->trigger();
   EXPECT_EQ(Questions(), QStringList{kInstructions});
   EXPECT_TRUE(w.Model().solveMode);
-  EXPECT_EQ(Button("cmdRestore")->text(), "Solve Puzzle");
-  EXPECT_TRUE(Button("cmdRestore")->isEnabled());
-  EXPECT_TRUE(Item("mnuClearSolution")->isEnabled());
-  EXPECT_FALSE(Item("mnuRestart")->isEnabled());
-  EXPECT_FALSE(Button("cmdPause")->isEnabled());
+  EXPECT_EQ(Button("showSolutionButton")->text(), "Solve Puzzle");
+  EXPECT_TRUE(Button("showSolutionButton")->isEnabled());
+  EXPECT_TRUE(Item("clearSolutionItem")->isEnabled());
+  EXPECT_FALSE(Item("restartItem")->isEnabled());
+  EXPECT_FALSE(Button("pauseButton")->isEnabled());
   EXPECT_TRUE(w.windowTitle().endsWith(" SOLVE MODE"));
 
   asked.clear();
   MakeGame(42);
   answers = {kIdNo};
-  Item("mnuEnterPuzzle")->trigger();
+  Item("enterPuzzleItem")->trigger();
   EXPECT_EQ(Questions(), QStringList{"Abandon current game and enter a puzzle?"});
   EXPECT_TRUE(w.Model().gameInProgress) << "No leaves the game as it was";
 }
 
 TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
   MainWindow& w = Start();
-  Item("mnuEnterPuzzle")->trigger();
+  Item("enterPuzzleItem")->trigger();
   Enter(kPuzzle);
   EXPECT_EQ(BoardText(), kPuzzle);
   EXPECT_EQ(Givens(), 0) << "the entry is plain while it is typed";
@@ -81,7 +81,7 @@ TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
   EXPECT_EQ(w.Model().gameNumber, 0);
   EXPECT_EQ(GridToString(w.Model().solution, kClassic), kSolution);
   EXPECT_EQ(Givens(), 49) << "the entered values are the givens";
-  EXPECT_EQ(w.findChild<QPushButton*>("cmdRestore")->text(), "Show Solution");
+  EXPECT_EQ(w.findChild<QPushButton*>("showSolutionButton")->text(), "Show Solution");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
 }
 
@@ -104,7 +104,7 @@ class SolvePathTest : public PuzzleEntryTest, public ::testing::WithParamInterfa
 TEST_P(SolvePathTest, EndsAsThePlayerAnswered) {
   const SolvePath& c = GetParam();
   MainWindow& w = Start();
-  Item("mnuEnterPuzzle")->trigger();
+  Item("enterPuzzleItem")->trigger();
   Enter(c.entry);
   asked.clear();
   answers = c.answers;
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SolvePathTest, ::testing::ValuesIn(SolvePaths())
 // ends at once as a solved practice game instead of a game whose clock runs on for ever.
 TEST_F(PuzzleEntryTest, AFullEntryEndsAtOnceAsASolvedPracticeGame) {
   MainWindow& w = Start();
-  Item("mnuEnterPuzzle")->trigger();
+  Item("enterPuzzleItem")->trigger();
   Enter(kSolution);
   asked.clear();
   Solve();
@@ -172,14 +172,14 @@ TEST_F(PuzzleEntryTest, AFullEntryEndsAtOnceAsASolvedPracticeGame) {
   EXPECT_FALSE(w.Model().bestTimeAllowed);
   EXPECT_EQ(w.Model().finishTime, 0) << "no time is offered to the best times";
   EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
-  EXPECT_FALSE(Button("cmdPause")->isEnabled());
-  EXPECT_FALSE(Button("cmdRestore")->isEnabled());
-  EXPECT_FALSE(Item("mnuRestart")->isEnabled());
+  EXPECT_FALSE(Button("pauseButton")->isEnabled());
+  EXPECT_FALSE(Button("showSolutionButton")->isEnabled());
+  EXPECT_FALSE(Item("restartItem")->isEnabled());
 }
 
 TEST_F(PuzzleEntryTest, SeveralSolutionsKeepTheSecondAndStillPlay) {
   MainWindow& w = Start();
-  Item("mnuEnterPuzzle")->trigger();
+  Item("enterPuzzleItem")->trigger();
   Enter(Several());
   asked.clear();
   answers = {kIdYes};
@@ -193,23 +193,23 @@ TEST_F(PuzzleEntryTest, SeveralSolutionsKeepTheSecondAndStillPlay) {
 
 TEST_F(PuzzleEntryTest, ClearSolutionShowsTheEntryPlain) {
   MainWindow& w = Start();
-  Item("mnuEnterPuzzle")->trigger();
+  Item("enterPuzzleItem")->trigger();
   Enter(std::string(kPuzzle).substr(0, 20) + std::string(61, '.'));
   answers = {kIdNo};
   Solve();  // too few givens: declined
-  Item("mnuClearSolution")->trigger();
+  Item("clearSolutionItem")->trigger();
   EXPECT_EQ(Givens(), 0);
   EXPECT_TRUE(w.Model().solveMode);
 }
 
 TEST_F(PuzzleEntryTest, ASolvedEntryEndsWithShowSolutionInRedWhereWrong) {
   MainWindow& w = Start();
-  Item("mnuEnterPuzzle")->trigger();
+  Item("enterPuzzleItem")->trigger();
   Enter(kPuzzle);
   answers = {kIdNo};
   Solve();
   answers = {kIdYes};
-  Button("cmdRestore")->click();
+  Button("showSolutionButton")->click();
   EXPECT_FALSE(w.Model().gameInProgress);
   EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
   EXPECT_EQ(w.Model().red.count(), 81u - 49) << "every cell the player had not filled";

@@ -53,17 +53,17 @@ TEST_P(KeptGameTest, ComesBackWithItsClockMarksLevelAndChoices) {
   GameModel expected = played;
   expected.startTime = ui::DaysFromDateTime(clock) - 125 / 86400.0;
   EXPECT_EQ(window->Model(), expected);
-  EXPECT_EQ(window->Form().picPuzzle->Geometry().n, played.Size());
+  EXPECT_EQ(window->Form().boardView->Geometry().n, played.Size());
   EXPECT_TRUE(Item(GetParam().item)->isChecked());
-  EXPECT_EQ(window->Form().lblGameNumber.Caption(), "Game: 77/Hard");
+  EXPECT_EQ(window->Form().gameLabel.Caption(), "Game: 77/Hard");
   EXPECT_TRUE(TitleBecomes("Cellwright - Time: 2:05   PRACTICE GAME"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, KeptGameTest,
                          ::testing::Values(KeptCase{"ClassicWithCoaching", kClassic,
-                                                    Command::kCoaching, "mnuCoaching"},
+                                                    Command::kCoaching, "coachingItem"},
                                            KeptCase{"SuperWithAutoPencil", kSuper,
-                                                    Command::kAutoPencil, "mnuAutoPencil"}),
+                                                    Command::kAutoPencil, "autoPencilItem"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ResumeTest, APuzzleBeingEnteredComesBackToBeEntered) {
@@ -75,7 +75,7 @@ TEST_F(ResumeTest, APuzzleBeingEnteredComesBackToBeEntered) {
   Restart();
   EXPECT_TRUE(window->Model().solveMode);
   EXPECT_EQ(window->Model().board, entry.board);
-  EXPECT_EQ(window->Form().lblGameNumber.Caption(), "Solve Mode");
+  EXPECT_EQ(window->Form().gameLabel.Caption(), "Solve Mode");
 }
 
 struct NothingKeptCase {

@@ -73,8 +73,8 @@ class SavedGamesTest : public WindowTest {
   void Wait(int seconds) { now = now.addSecs(seconds); }
 
   Shown Screen() const {
-    return {window->Model(), window->windowTitle(), window->Form().lblGameNumber.Caption(),
-            window->Form().cmdRestore->text(), window->Form().picPuzzle->Geometry().n};
+    return {window->Model(), window->windowTitle(), window->Form().gameLabel.Caption(),
+            window->Form().showSolutionButton->text(), window->Form().boardView->Geometry().n};
   }
   void Save(const QString& name) {
     dialogs.answer = name;
@@ -109,14 +109,14 @@ TEST_P(GameRoundTripTest, AGameSavedMidwayComesBackAfterARestartAndItsClockRunsO
 
   Start();  // the program again: an empty Classic board
   Wait(3600);
-  ASSERT_EQ(window->Form().picPuzzle->Geometry().n, 9);
+  ASSERT_EQ(window->Form().boardView->Geometry().n, 9);
   Load(Path("midway.sud"));
   EXPECT_TRUE(asked.empty()) << "loading asks nothing";
   EXPECT_EQ(window->Model(), RunningFromNow(saved, 330));
-  EXPECT_EQ(window->Form().picPuzzle->Geometry().n, saved.Size());
+  EXPECT_EQ(window->Form().boardView->Geometry().n, saved.Size());
   EXPECT_EQ(window->windowTitle(), "Cellwright - Time: 5:30");
-  EXPECT_EQ(window->Form().lblGameNumber.Caption(), "Game: 5/Easy");
-  EXPECT_EQ(window->Form().cmdRestore->text(), "Show Solution");
+  EXPECT_EQ(window->Form().gameLabel.Caption(), "Game: 5/Easy");
+  EXPECT_EQ(window->Form().showSolutionButton->text(), "Show Solution");
   EXPECT_TRUE(window->Commands().IsEnabled(Command::kPause));
   Wait(10);
   QTRY_COMPARE(window->windowTitle(), QString("Cellwright - Time: 5:40"));
@@ -142,8 +142,8 @@ TEST_F(SavedGamesTest, AnEntrySavedInSolveModeLoadsBackIntoSolveMode) {
   Load(Path("entry.sud"));
   EXPECT_EQ(window->Model(), RunningFromNow(entry, 0));
   EXPECT_EQ(window->windowTitle(), "Cellwright V2.1.0 SOLVE MODE");
-  EXPECT_EQ(window->Form().lblGameNumber.Caption(), "Solve Mode");
-  EXPECT_EQ(window->Form().cmdRestore->text(), "Solve Puzzle");
+  EXPECT_EQ(window->Form().gameLabel.Caption(), "Solve Mode");
+  EXPECT_EQ(window->Form().showSolutionButton->text(), "Solve Puzzle");
   EXPECT_TRUE(window->Commands().IsEnabled(Command::kSave));
   EXPECT_FALSE(window->Commands().IsEnabled(Command::kPause));
 }
@@ -194,14 +194,14 @@ QByteArray ReplaceLine(const QByteArray& saved, int line, const QByteArray& text
 }
 
 const char* const kNotSaved =
-    "File was created with an earlier version of Pellmoor Sudoku\r\nor it isn't a valid file.";
+    "File was created with an earlier version of Cellwright\nor it isn't a valid file.";
 
 class BadFileTest : public SavedGamesTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadFileTest, IsReportedAndChangesNothing) {
   Start();
   PlayAGame(kClassic, 3, 11);
-  window->Form().cmdPause->click();
+  window->Form().pauseButton->click();
   window->Saves().SaveGame(Path("good.sud"));
   const Shown before = Screen();
   const QString path = Path("bad.sud");
@@ -212,7 +212,7 @@ TEST_P(BadFileTest, IsReportedAndChangesNothing) {
   EXPECT_TRUE(asked[0].text.startsWith(GetParam().message)) << asked[0].text.toStdString();
   EXPECT_EQ(asked[0].style, kMbExclamation);
   EXPECT_TRUE(Screen() == before);
-  EXPECT_TRUE(window->Form().picPuzzle->PauseCover());
+  EXPECT_TRUE(window->Form().boardView->PauseCover());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,7 +22,7 @@ class SelectGameTest : public WindowTest {
   // Runs Select Game, types keys and leaves with the named button.
   void Select(const char* keys, const char* button) {
     WhenShown<SelectGameDialog>([keys, button](SelectGameDialog& dialog) {
-      QTest::keyClicks(dialog.findChild<QLineEdit*>("txtGameNumber"), keys);
+      QTest::keyClicks(dialog.findChild<QLineEdit*>("numberEdit"), keys);
       dialog.findChild<QPushButton*>(button)->click();
     });
     window->Commands().Run(Command::kSelectGame);
@@ -31,25 +31,25 @@ class SelectGameTest : public WindowTest {
 };
 
 TEST_F(SelectGameTest, OkStartsTheTypedGameAtOnceWithoutAskingEvenDuringAGame) {
-  Select("007", "cmdOK");
+  Select("007", "okButton");
   EXPECT_EQ(window->Model().gameNumber, 7);
   EXPECT_TRUE(window->Model().gameInProgress);
   const GameModel seven = window->Model();
   MakeGame(12);
-  Select("7", "cmdOK");
+  Select("7", "okButton");
   EXPECT_EQ(window->Model().puzzle, seven.puzzle);
   EXPECT_TRUE(asked.empty()) << Questions().join(" | ").toStdString();
 }
 
 TEST_F(SelectGameTest, CancelStartsNothingAndLeavesTheGameAndItsLabel) {
-  Select("9999999", "cmdOK");
+  Select("9999999", "okButton");
   const GameModel before = window->Model();
-  const QString label = window->Form().lblGameNumber.Caption();
+  const QString label = window->Form().gameLabel.Caption();
   EXPECT_TRUE(label.contains("9999999")) << label.toStdString();
-  Select("123", "cmdCancel");
+  Select("123", "cancelButton");
   EXPECT_EQ(window->Model().gameNumber, 9999999);
   EXPECT_EQ(window->Model().board, before.board);
-  EXPECT_EQ(window->Form().lblGameNumber.Caption(), label);
+  EXPECT_EQ(window->Form().gameLabel.Caption(), label);
   EXPECT_TRUE(asked.empty());
 }
 
@@ -62,7 +62,7 @@ TEST_F(SelectGameTest, OpensCentredOverTheWindow) {
   QPoint offset;
   WhenShown<SelectGameDialog>([this, &offset](SelectGameDialog& dialog) {
     offset = dialog.frameGeometry().center() - window->frameGeometry().center();
-    dialog.findChild<QPushButton*>("cmdCancel")->click();
+    dialog.findChild<QPushButton*>("cancelButton")->click();
   });
   window->Commands().Run(Command::kSelectGame);
   EXPECT_LE(offset.manhattanLength(), 2);

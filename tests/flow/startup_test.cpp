@@ -24,7 +24,7 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
   EXPECT_TRUE(asked.empty());
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(w.isEnabled());
-  EXPECT_EQ(w.objectName(), "frmSuDoku");
+  EXPECT_EQ(w.objectName(), "mainWindow");
   EXPECT_EQ(w.windowTitle(), "Cellwright V2.1.0");
   EXPECT_EQ(w.Model().gameType, kClassic);
   EXPECT_EQ(Board().Geometry().n, 9);
@@ -37,21 +37,21 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
   EXPECT_EQ(w.Course().SelectedLevel(), 3);
   EXPECT_EQ(w.Model().level, 3);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(LevelItem(i)->isChecked(), i == 3);
-  EXPECT_TRUE(Item("mnuClassic")->isChecked());
-  EXPECT_FALSE(Item("mnuSuper")->isChecked());
+  EXPECT_TRUE(Item("classicItem")->isChecked());
+  EXPECT_FALSE(Item("superItem")->isChecked());
   EXPECT_FALSE(w.Model().gameInProgress);
-  EXPECT_EQ(w.Form().picHidden2.Width(), w.Form().picPrint.Width());
+  EXPECT_EQ(w.Form().imageBuffer.Width(), w.Form().printPanel.Width());
 
-  for (const char* name : {"mnuSave", "mnuRestart", "mnuCoaching", "mnuAutoPencil",
-                           "mnuClearPencil", "mnuClearSolution"})
+  for (const char* name : {"saveItem", "restartItem", "coachingItem", "autoPencilItem",
+                           "clearPencilItem", "clearSolutionItem"})
     EXPECT_FALSE(Item(name)->isEnabled()) << name;
-  EXPECT_FALSE(Button("cmdPause")->isEnabled());
-  EXPECT_FALSE(Button("cmdRestore")->isEnabled());
+  EXPECT_FALSE(Button("pauseButton")->isEnabled());
+  EXPECT_FALSE(Button("showSolutionButton")->isEnabled());
   EXPECT_FALSE(w.Course().ClockRunning());
-  EXPECT_TRUE(Button("cmdStart")->isEnabled());
-  EXPECT_TRUE(Menu("mnuGame")->menuAction()->isEnabled());
-  EXPECT_TRUE(Menu("mnuLevelTop")->menuAction()->isEnabled());
-  EXPECT_EQ(Button("cmdRestore")->text(), "Show Solution");
+  EXPECT_TRUE(Button("newGameButton")->isEnabled());
+  EXPECT_TRUE(Menu("gameMenu")->menuAction()->isEnabled());
+  EXPECT_TRUE(Menu("levelMenu")->menuAction()->isEnabled());
+  EXPECT_EQ(Button("showSolutionButton")->text(), "Show Solution");
 }
 
 TEST_F(StartupTest, BestTimesBeforeAnyGameOpensOnTheLevelChosen) {
@@ -61,10 +61,10 @@ TEST_F(StartupTest, BestTimesBeforeAnyGameOpensOnTheLevelChosen) {
   QTimer::singleShot(0, &w, [&level] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
-    level = dialog->findChild<QTabBar*>("tabLevel")->currentIndex();
-    dialog->findChild<QPushButton*>("cmdClose")->click();
+    level = dialog->findChild<QTabBar*>("levelTabs")->currentIndex();
+    dialog->findChild<QPushButton*>("closeButton")->click();
   });
-  Item("mnuBestTimes")->trigger();
+  Item("bestTimesItem")->trigger();
   EXPECT_EQ(level, 3);
 }
 
@@ -75,26 +75,26 @@ TEST_F(StartupTest, TheMenusCarryTheirCaptionsInOrder) {
     for (QAction* item : Menu(name)->actions()) texts << (item->isSeparator() ? "-" : item->text());
     return texts.join(",");
   };
-  EXPECT_EQ(Menu("mnuGame")->title(), "&Game");
-  EXPECT_EQ(captions("mnuGame"),
+  EXPECT_EQ(Menu("gameMenu")->title(), "&Game");
+  EXPECT_EQ(captions("gameMenu"),
             "&New Game,&Restart Game,Select &Game...,-,&Hint,Puzzle Ra&ting...,-,&Enter Puzzle,"
             "&Clear Solution,-,"
             "&Save Game...,&Load Game...,-,Save as &Image...,-,&Best Times...,-,&Print...,"
             "E&xit");
-  EXPECT_EQ(captions("mnuLevelTop"),
+  EXPECT_EQ(captions("levelMenu"),
             "Classic (9x9),Super (16x16),-,&Very Easy,&Easy,&Medium,&Hard,&Devious");
-  EXPECT_EQ(captions("mnuOptionsTop"),
+  EXPECT_EQ(captions("optionsMenu"),
             "&Coaching Mode,&Auto Pencil,-,Clear &Pencil Marks,-,&Options");
-  EXPECT_EQ(captions("mnuHelp"), "&Instructions,-,&About...");
+  EXPECT_EQ(captions("helpMenu"), "&Instructions,-,&About...");
 }
 
 TEST_F(StartupTest, AStoredSuperGameStillStartsClassic) {
   Store().setValue("Settings/Difficulty", "4");
   MainWindow& w = Start();
-  Item("mnuSuper")->trigger();
+  Item("superItem")->trigger();
   EXPECT_EQ(w.Model().gameType, kSuper);
   answers = {kIdYes};
-  Item("mnuExit")->trigger();
+  Item("exitItem")->trigger();
   Start();
   EXPECT_EQ(window->Model().gameType, kClassic);
   EXPECT_EQ(Board().Geometry().n, 9);
@@ -127,10 +127,10 @@ class ExitTest : public WindowTest, public ::testing::WithParamInterface<CloseBy
         w.close();
         break;
       case CloseBy::kExitButton:
-        QTest::mouseClick(Button("cmdExit"), Qt::LeftButton);
+        QTest::mouseClick(Button("exitButton"), Qt::LeftButton);
         break;
       case CloseBy::kExitMenu:
-        Item("mnuExit")->trigger();
+        Item("exitItem")->trigger();
         break;
     }
   }
@@ -140,7 +140,7 @@ TEST_P(ExitTest, NoKeepsEverythingAsItWas) {
   MainWindow& w = Start();
   LevelItem(2)->trigger();
   MakeGame(42);
-  QTest::mouseClick(Button("cmdPause"), Qt::LeftButton);
+  QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
   const GameModel before = w.Model();
   ASSERT_TRUE(before.gameInProgress && before.paused);
   answers = {kIdNo};
@@ -151,7 +151,7 @@ TEST_P(ExitTest, NoKeepsEverythingAsItWas) {
   EXPECT_FALSE(w.Course().Closing());
   EXPECT_TRUE(w.Model() == before);
   EXPECT_TRUE(Board().PauseCover());
-  EXPECT_EQ(Button("cmdPause")->text(), "Continue");
+  EXPECT_EQ(Button("pauseButton")->text(), "Continue");
   EXPECT_TRUE(Store().allKeys().isEmpty());
 }
 

@@ -98,16 +98,16 @@ class WindowTest : public ::testing::Test {
   QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
   // The item of level 0..4 on the Level menu.
   QAction* LevelItem(int level) const {
-    return window->findChildren<QAction*>("mnuLevel").value(level);
+    return window->findChildren<QAction*>("levelItems").value(level);
   }
-  BoardView& Board() const { return *Find<BoardView>("picPuzzle"); }
+  BoardView& Board() const { return *Find<BoardView>("boardView"); }
 
   void Click(int t, Qt::MouseButton button = Qt::LeftButton) const {
     QTest::mouseClick(&Board(), button, {}, Board().CellRect(t).center());
   }
   // Presses toolbar button index (a symbol, the eraser, undo or redo).
   void ChooseButton(int index) const {
-    QTest::mouseClick(window->Form().tbrDigits->Button(index), Qt::LeftButton);
+    QTest::mouseClick(window->Form().digitToolbar->Button(index), Qt::LeftButton);
   }
   void ClickMark(int k) const {
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, Board().MarkRect(k).center());
