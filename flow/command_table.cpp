@@ -44,6 +44,7 @@ CommandTable::CommandTable(const Menus& menus, ClientArea& form, QObject* parent
       {Command::kSaveImage, menus.saveImageItem},
       {Command::kBestTimes, menus.bestTimesItem},
       {Command::kPrint, menus.printItem},
+      {Command::kPrintBook, menus.printBookItem},
       {Command::kExit, menus.exitItem},
       {Command::kClassicType, menus.classicItem},
       {Command::kSuperType, menus.superItem},

@@ -28,6 +28,7 @@ enum class Command {
   kSaveImage,
   kBestTimes,
   kPrint,
+  kPrintBook,
   kExit,
   kClassicType,
   kSuperType,

@@ -20,6 +20,7 @@
 #include "flow/hint_command.h"
 #include "flow/image_command.h"
 #include "flow/options_command.h"
+#include "flow/print_book_command.h"
 #include "flow/print_command.h"
 #include "flow/puzzle_entry.h"
 #include "flow/puzzle_maker.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(QWidget* parent)
   new OptionsCommand(*commands_, display_, *form_->boardView.get(), *this);
   new SelectGameCommand(*commands_, *course_, *this);
   new PrintCommand(*commands_, *form_->printPanel.get(), *this);
+  new PrintBookCommand(*commands_, game_.Model(), *course_, *this);
   new ImageCommand(*commands_, *form_->printPanel.get(), *form_->imageBuffer.get(), *this);
   new AboutCommand(*commands_, *this);
   new RatingCommand(game_, *commands_, *this);

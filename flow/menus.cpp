@@ -45,6 +45,8 @@ Menus BuildMenus(QMenuBar& bar) {
   m.bestTimesItem = Item(m.gameMenu, "bestTimesItem", "&Best Times...");
   m.gameMenu->addSeparator();
   m.printItem = Item(m.gameMenu, "printItem", "&Print...");
+  m.printBookItem =
+      Item(m.gameMenu, "printBookItem", QT_TRANSLATE_NOOP("Menus", "Print Puzzle B&ook..."));
   m.exitItem = Item(m.gameMenu, "exitItem", "E&xit");
 
   m.levelMenu = TopMenu(bar, "levelMenu", "&Level");

@@ -23,6 +23,7 @@ struct Menus {
   QAction* saveImageItem = nullptr;
   QAction* bestTimesItem = nullptr;
   QAction* printItem = nullptr;
+  QAction* printBookItem = nullptr;
   QAction* exitItem = nullptr;
 
   QMenu* levelMenu = nullptr;

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -11,7 +12,7 @@
 #endif
 #include <unistd.h>
 
-#include "tools/book/book_games.h"
+#include "book/book_games.h"
 #include "tools/book/book_options.h"
 #include "tools/book/book_writer.h"
 #include "tools/cli.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   }
   progress.Clear();
   std::string error;
-  if (!cw::WriteBook(options, games, error)) {
+  if (!cw::WriteBook(options, std::move(games), error)) {
     std::cerr << "cellwright-cli: " << error << '\n';
     return cw::kExitFailure;
   }

@@ -1,6 +1,5 @@
 #include "tools/book/book_options.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "engine/grid.h"
@@ -9,15 +8,6 @@
 #include "tools/usage_error.h"
 
 namespace cw {
-namespace {
-
-// How many puzzles fit a page: small enough grids to write in, large enough to read.
-constexpr int kClassicLayouts[] = {1, 2, 4, 6};
-constexpr int kSuperLayouts[] = {1, 2};
-// A bound that keeps a mistyped count from tying the machine up for days.
-constexpr int kMostGames = 10000;
-
-}  // namespace
 
 BookOptions ParseBookOptions(const std::vector<std::string>& args) {
   CommandLine line = ReadCommandLine(
@@ -47,7 +37,8 @@ BookOptions ParseBookOptions(const std::vector<std::string>& args) {
   options.firstNumber = ParseInt("--number", take("--number"), 1, INT_MAX);
   options.output = take("--output");
   if (options.output.empty()) throw UsageError("--output needs a file name");
-  if (values.count("--count")) options.count = ParseInt("--count", take("--count"), 1, kMostGames);
+  if (values.count("--count"))
+    options.count = ParseInt("--count", take("--count"), 1, kMostBookGames);
   if (options.count - 1 > INT_MAX - options.firstNumber) {
     throw UsageError("games " + std::to_string(options.firstNumber) +
                      " onwards run past the largest game number, " + std::to_string(INT_MAX));
@@ -55,11 +46,7 @@ BookOptions ParseBookOptions(const std::vector<std::string>& args) {
   if (values.count("--per-page")) {
     const std::string text = take("--per-page");
     options.perPage = ParseInt("--per-page", text, 1, 6);
-    const auto allowed = [&](const auto& layouts) {
-      return std::find(std::begin(layouts), std::end(layouts), options.perPage) !=
-             std::end(layouts);
-    };
-    if (options.gameType == kClassic ? !allowed(kClassicLayouts) : !allowed(kSuperLayouts)) {
+    if (!AllowsPerPage(options.gameType, options.perPage)) {
       throw UsageError("--per-page takes " +
                        std::string(options.gameType == kClassic ? "1, 2, 4 or 6 for classic"
                                                                 : "1 or 2 for super") +

@@ -5,16 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "book/book_request.h"
+
 namespace cw {
 
 enum class Paper { A4, Letter };
 
-struct BookOptions {
-  int gameType = 0;
-  int level = 0;
-  int firstNumber = 1;
-  int count = 1;
-  int perPage = 1;
+// The games and layout, then where the book goes and on what paper.
+struct BookOptions : BookRequest {
   Paper paper = Paper::A4;
   std::string output;
 };

@@ -1,18 +1,15 @@
-// Writes the book: the puzzles, each headed by its number and level, then their solutions in
-// smaller grids, every page numbered.
+// Writes the book the options ask for: the PDF on A4 or Letter paper at print resolution.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "tools/book/book_games.h"
+#include "book/book_games.h"
 #include "tools/book/book_options.h"
 
 namespace cw {
 
-// Writes the PDF to options.output as SafeFileWriter does: a failure leaves any earlier file of
-// that name as it was, a device or FIFO is written in place, "-" is standard output. Returns
-// false and says why in error.
-bool WriteBook(const BookOptions& options, const std::vector<BookGame>& games, std::string& error);
+// Writes the PDF to options.output (see WriteBookFile). Returns false and says why in error.
+bool WriteBook(const BookOptions& options, std::vector<BookGame> games, std::string& error);
 
 }  // namespace cw

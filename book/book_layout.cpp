@@ -1,4 +1,4 @@
-#include "tools/book/book_layout.h"
+#include "book/book_layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tools/book/grid_picture.h"
+#include "book/grid_picture.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,7 @@
 // The games of a book, made by the same engine and numbers as the generate command.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/grid.h"
@@ -16,7 +17,9 @@ struct BookGame {
   logic::Rating rating;
 };
 
-// Game number (1 or more) of gameType at level; nothing when the engine gave up.
-std::optional<BookGame> MakeBookGame(int gameType, int level, int number);
+// Game number (1 or more) of gameType at level; nothing when the engine gave up or stopped()
+// turned true, which the search asks at every level.
+std::optional<BookGame> MakeBookGame(int gameType, int level, int number,
+                                     const std::function<bool()>& stopped = {});
 
 }  // namespace cw
