@@ -80,7 +80,7 @@ TEST_F(StartupTest, TheMenusCarryTheirCaptionsInOrder) {
             "&New Game,&Restart Game,Select &Game...,-,&Hint,Puzzle Ra&ting...,-,&Enter Puzzle,"
             "&Clear Solution,-,"
             "&Save Game...,&Load Game...,-,Save as &Image...,-,&Best Times...,-,&Print...,"
-            "E&xit");
+            "Print Puzzle B&ook...,E&xit");
   EXPECT_EQ(captions("levelMenu"),
             "Classic (9x9),Super (16x16),-,&Very Easy,&Easy,&Medium,&Hard,&Devious");
   EXPECT_EQ(captions("optionsMenu"),
