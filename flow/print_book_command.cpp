@@ -104,7 +104,7 @@ void PrintBookCommand::ShowProgress() {
   if (progress_ == nullptr) return;
   const int made = made_;
   progress_->Show(made < count_ ? tr("Making puzzle %1 of %2...").arg(made + 1).arg(count_)
-                                : tr("Printing the pages..."),
+                                : tr("Drawing the pages..."),
                   made, count_);
 }
 
