@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "display/fonts.h"
+#include "flow/language.h"
 #include "flow/main_window.h"
 #include "ui/app_info.h"
 #include "ui/termination_signals.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(cw::ui::AppInfo::Title);
   QApplication::setApplicationVersion(version);
+  cw::InstallLanguage(app);
 
   // Everything after the program's name is one file name.
   QStringList arguments = QApplication::arguments();

@@ -27,7 +27,7 @@ QLabel* Text(const QString& text, double points, QWidget* parent) {
 
 QString AboutCaption() {
   using ui::AppInfo;
-  return QStringLiteral("About %1 V%2.%3.%4")
+  return AboutDialog::tr("About %1 V%2.%3.%4")
       .arg(QString::fromLatin1(AppInfo::FileDescription))
       .arg(AppInfo::Major)
       .arg(AppInfo::Minor)
@@ -58,21 +58,20 @@ AboutDialog::AboutDialog(const QString& name, std::function<void()> open, QWidge
   link->setOpenExternalLinks(false);
   connect(link, &QLabel::linkActivated, this, [open = std::move(open)] { open(); });
 
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName("okButton");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* texts = new QVBoxLayout;
-  texts->addWidget(Text("Cellwright - Sudoku in Classic and Super sizes", 10, this));
+  texts->addWidget(Text(tr("Cellwright - Sudoku in Classic and Super sizes"), 10, this));
   texts->addWidget(link);
-  texts->addWidget(Text("Help, instructions and news of the game", 8, this));
+  texts->addWidget(Text(tr("Help, instructions and news of the game"), 8, this));
   texts->addSpacing(8);
-  texts->addWidget(
-      Text("Puzzles made by Cellwright's own generator: every game number\n"
-           "gives one symmetric puzzle with exactly one solution.",
-           8, this));
-  texts->addWidget(Text("Written in C++ with Qt.", 8, this));
+  texts->addWidget(Text(tr("Puzzles made by Cellwright's own generator: every game number\n"
+                           "gives one symmetric puzzle with exactly one solution."),
+                        8, this));
+  texts->addWidget(Text(tr("Written in C++ with Qt."), 8, this));
   auto* top = new QHBoxLayout;
   top->addWidget(picture, 0, Qt::AlignTop);
   top->addLayout(texts);

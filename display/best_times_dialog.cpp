@@ -1,5 +1,6 @@
 #include "display/best_times_dialog.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,8 +24,16 @@ constexpr int kMargin = 12;
 constexpr int kPanelGap = 10;
 constexpr int kButtonWidth = 96;
 
-const char* const kLevelTabs[kLevelCount] = {"V. Easy", "Easy", "Medium", "Hard", "Devious"};
-const char* const kPlaceNames[kPlaces] = {"1st", "2nd", "3rd", "4th", "5th"};
+const char* const kLevelTabs[kLevelCount] = {QT_TRANSLATE_NOOP("cw::BestTimesDialog", "V. Easy"),
+                                             QT_TRANSLATE_NOOP("cw::BestTimesDialog", "Easy"),
+                                             QT_TRANSLATE_NOOP("cw::BestTimesDialog", "Medium"),
+                                             QT_TRANSLATE_NOOP("cw::BestTimesDialog", "Hard"),
+                                             QT_TRANSLATE_NOOP("cw::BestTimesDialog", "Devious")};
+const char* const kPlaceNames[kPlaces] = {QT_TRANSLATE_NOOP("cw::BestTimesDialog", "1st"),
+                                          QT_TRANSLATE_NOOP("cw::BestTimesDialog", "2nd"),
+                                          QT_TRANSLATE_NOOP("cw::BestTimesDialog", "3rd"),
+                                          QT_TRANSLATE_NOOP("cw::BestTimesDialog", "4th"),
+                                          QT_TRANSLATE_NOOP("cw::BestTimesDialog", "5th")};
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
@@ -78,7 +87,7 @@ BestTimesDialog::BestTimesDialog(BestTimesTable& table, FinishedGame& state, int
       tableType_(gameType == kSuper ? kSuper : kClassic),
       tableLevel_(currentLevel_) {
   setObjectName("bestTimesDialog");
-  setWindowTitle("Best Times");
+  setWindowTitle(tr("Best Times"));
   setModal(true);
 
   titleLabel_ = NewLabel(this, "titleLabel");
@@ -89,16 +98,16 @@ BestTimesDialog::BestTimesDialog(BestTimesTable& table, FinishedGame& state, int
   levelTabs_->setObjectName("levelTabs");
   levelTabs_->setExpanding(true);
   levelTabs_->setDrawBase(false);
-  for (const char* name : kLevelTabs) levelTabs_->addTab(name);
+  for (const char* name : kLevelTabs) levelTabs_->addTab(tr(name));
   levelTabs_->setCurrentIndex(tableLevel_);
 
   BuildTablePanel();
   BuildYourTimePanel();
 
-  resetButton_ = new QPushButton("Reset Times", this);
+  resetButton_ = new QPushButton(tr("Reset Times"), this);
   resetButton_->setObjectName("resetButton");
   resetButton_->setAutoDefault(false);
-  closeButton_ = new QPushButton("Close", this);
+  closeButton_ = new QPushButton(tr("Close"), this);
   closeButton_->setObjectName("closeButton");
   closeButton_->setDefault(true);
 
@@ -127,7 +136,7 @@ void BestTimesDialog::BuildTablePanel() {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (int place = 0; place < kPlaces; ++place) {
     QLabel* placeLabel =
-        NewLabel(tablePanel_, QString("placeLabel%1").arg(place), kPlaceNames[place]);
+        NewLabel(tablePanel_, QString("placeLabel%1").arg(place), tr(kPlaceNames[place]));
     // Long names end in an ellipsis at the panel's edge instead of widening the dialog.
     nameLabels_[place] = new ElidedLabel(tablePanel_);
     nameLabels_[place]->setObjectName(QString("nameLabel%1").arg(place));
@@ -146,7 +155,8 @@ void BestTimesDialog::BuildYourTimePanel() {
   auto* grid = new QGridLayout(yourTimePanel_);
   grid->setContentsMargins(12, 8, 12, 10);
   grid->setVerticalSpacing(6);
-  yourTimeHeading_ = NewLabel(yourTimePanel_, "yourTimeHeading", kYourTimeHeading);
+  yourTimeHeading_ = NewLabel(yourTimePanel_, "yourTimeHeading",
+                              QCoreApplication::translate("BestTimes", kYourTimeHeading));
   yourTimeHeading_->setAlignment(Qt::AlignCenter);
   yourTimeHeading_->setWordWrap(true);
   SetBold(yourTimeHeading_, true);
@@ -172,12 +182,15 @@ void BestTimesDialog::ShowYourTime(FinishedGame& state) {
     yourTimePanel_->hide();
     return;
   }
-  levelLabel_->setText(LevelName(currentLevel_));
+  levelLabel_->setText(QCoreApplication::translate("Level", LevelName(currentLevel_)));
   yourTimeLabel_->setText(QString::fromStdString(FormatTime(state.FinishTime)));
   const int finishTime = state.FinishTime;
   const FinishOutcome outcome = EnterFinishTime(table_, state, tableType_, currentLevel_);
-  yourTimeHeading_->setText(QString::fromStdString(outcome.Heading));
-  subHeadingLabel_->setText(QString::fromStdString(outcome.SubHeading));
+  yourTimeHeading_->setText(QCoreApplication::translate("BestTimes", outcome.Heading.c_str()));
+  subHeadingLabel_->setText(
+      outcome.SubHeading.empty()
+          ? QString()
+          : QCoreApplication::translate("BestTimes", outcome.SubHeading.c_str()));
   // A time that did not qualify has nothing to say below it: no empty line.
   subHeadingLabel_->setVisible(!outcome.SubHeading.empty());
   newPlace_ = outcome.NewPlace;
@@ -192,7 +205,8 @@ void BestTimesDialog::ShowYourTime(FinishedGame& state) {
 }
 
 void BestTimesDialog::ShowTable() {
-  titleLabel_->setText(QString::fromStdString(BestTimesTitle(tableType_)));
+  titleLabel_->setText(
+      QCoreApplication::translate("BestTimes", BestTimesTitle(tableType_).c_str()));
   const auto& names = table_.BestNames[tableType_ - 1][tableLevel_];
   const auto& times = table_.BestTimes[tableType_ - 1][tableLevel_];
   for (int place = 0; place < kPlaces; ++place) {
@@ -214,7 +228,7 @@ void BestTimesDialog::StoreName(const QString& text) {
 }
 
 void BestTimesDialog::ResetTimes() {
-  if (ui::CentredMsgBox("Reset all scores and names?", kMbYesNoQuestion, this) == kIdYes) {
+  if (ui::CentredMsgBox(tr("Reset all scores and names?"), kMbYesNoQuestion, this) == kIdYes) {
     table_.Reset(tableType_, tableLevel_);
     changes_.push_back({BestTimesChange::Kind::kReset, tableType_, tableLevel_, 0, {}});
   }

@@ -45,7 +45,7 @@ QColor Tinted(const QColor& colour, const QColor& tint, double strength) {
 BoardView::BoardView(const DisplaySettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings), pausePicture_(Picture("pause.png")), follow_(*this) {
   setObjectName("boardView");
-  setAccessibleName("Sudoku board");
+  setAccessibleName(tr("Sudoku board"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   Layout(kClassic);

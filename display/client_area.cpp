@@ -20,13 +20,13 @@ ClientArea::ClientArea(const DisplaySettings& settings, QWidget* parent)
       printPanel(new ui::PictureBox(this)),
       bannerPanel(new ui::PictureBox(printPanel.get())),
       boardView(new BoardView(settings, printPanel.get())),
-      entryPanel(new QGroupBox("Solve", this)),
+      entryPanel(new QGroupBox(tr("Solve"), this)),
       digitToolbar(new DigitToolbar(entryPanel.get())),
       helpText(new QPlainTextEdit(entryPanel.get())),
-      newGameButton(new QPushButton("New Game", this)),
-      pauseButton(new QPushButton("Pause", this)),
-      showSolutionButton(new QPushButton("Show Solution", this)),
-      exitButton(new QPushButton("Exit", this)),
+      newGameButton(new QPushButton(tr("New Game"), this)),
+      pauseButton(new QPushButton(tr("Pause"), this)),
+      showSolutionButton(new QPushButton(tr("Show Solution"), this)),
+      exitButton(new QPushButton(tr("Exit"), this)),
       imageBuffer(new ui::PictureBox(this)) {
   SetUpPanel();
   SetUpSolveFrame();
@@ -57,7 +57,7 @@ void ClientArea::SetUpPanel() {
     printPanel->Add(*label);
   }
   creditLine.Name = "creditLine";
-  creditLine.SetCaption("Cellwright - Sudoku in Classic and Super sizes");
+  creditLine.SetCaption(tr("Cellwright - Sudoku in Classic and Super sizes"));
   creditLine.Move(90, 0, 4500, 195);
   gameLabel.Name = "gameLabel";
   gameLabel.SetAlignment(ui::Label::Alignment::kRight);
@@ -76,8 +76,8 @@ void ClientArea::SetUpSolveFrame() {
   font.setPixelSize(11);
   helpText->setFont(font);
   helpText->setPlainText(
-      "Select digit above (or press key) and click on puzzle to place it.\n\n"
-      "Right click to delete entry or pencil in on a blank square.");
+      tr("Select digit above (or press key) and click on puzzle to place it.\n\n"
+         "Right click to delete entry or pencil in on a blank square."));
   helpText.Move(90, 0, 0, 2160);
 }
 

@@ -29,15 +29,15 @@ DigitToolbar::DigitToolbar(QWidget* parent) : QWidget(parent), group_(new QButto
     button->setIconSize(QSize(20, 20));
     if (index < kEraserButton) {
       button->setText(Symbol(index));
-      button->setAccessibleName("Digit " + Symbol(index));
+      button->setAccessibleName(tr("Digit %1").arg(Symbol(index)));
       button->setFont(font);
     } else if (index == kEraserButton) {
       button->setIcon(QIcon(Picture("eraser.png")));
-      button->setAccessibleName("Eraser");
+      button->setAccessibleName(tr("Eraser"));
     } else {
-      button->setAccessibleName(index == kUndoButton ? "Undo" : "Redo");
+      button->setAccessibleName(index == kUndoButton ? tr("Undo") : tr("Redo"));
       button->setIcon(QIcon(Picture(index == kUndoButton ? "undo.png" : "redo.png")));
-      button->setToolTip(index == kUndoButton ? "Undo previous move" : "Redo move");
+      button->setToolTip(index == kUndoButton ? tr("Undo previous move") : tr("Redo move"));
     }
     if (index <= kEraserButton) {
       button->setCheckable(true);

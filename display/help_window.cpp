@@ -19,7 +19,7 @@ QSize HelpWindowSize(const QSize& available) {
 
 HelpWindow::HelpWindow(const QUrl& page, QWidget* parent) : QDialog(parent) {
   setObjectName("helpWindow");
-  setWindowTitle("Cellwright Help");
+  setWindowTitle(tr("Cellwright Help"));
   // Read beside the game, so it does not block the board.
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);

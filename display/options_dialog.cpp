@@ -42,14 +42,14 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
       gridColourSwatch_(Swatch("gridColourSwatch", this)),
       givenColourSwatch_(Swatch("givenColourSwatch", this)),
       fontSample_(new QLabel(this)),
-      followMouseBox_(new QCheckBox("Number follows mouse", this)),
-      shapeMarksBox_(new QCheckBox("Mark mistakes by shape too", this)),
-      placeTypedBox_(new QCheckBox("Place typed digits at the cursor", this)),
-      highlightDigit_(new QCheckBox("Highlight the selected digit on the board", this)),
-      shadeCursorLines_(new QCheckBox("Shade the cursor's row, column and box", this)),
-      resumeGame_(new QCheckBox("Resume an unfinished game when Cellwright starts", this)) {
+      followMouseBox_(new QCheckBox(tr("Number follows mouse"), this)),
+      shapeMarksBox_(new QCheckBox(tr("Mark mistakes by shape too"), this)),
+      placeTypedBox_(new QCheckBox(tr("Place typed digits at the cursor"), this)),
+      highlightDigit_(new QCheckBox(tr("Highlight the selected digit on the board"), this)),
+      shadeCursorLines_(new QCheckBox(tr("Shade the cursor's row, column and box"), this)),
+      resumeGame_(new QCheckBox(tr("Resume an unfinished game when Cellwright starts"), this)) {
   setObjectName("optionsDialog");
-  setWindowTitle("Options");
+  setWindowTitle(tr("Options"));
   fontSample_->setObjectName("fontSample");
   fontSample_->setFrameShape(QFrame::Panel);
   fontSample_->setFrameShadow(QFrame::Sunken);
@@ -67,11 +67,11 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
     clickable->installEventFilter(this);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("Grid colour:", this), 0, 0);
+  grid->addWidget(new QLabel(tr("Grid colour:"), this), 0, 0);
   grid->addWidget(gridColourSwatch_, 0, 1, Qt::AlignLeft);
-  grid->addWidget(new QLabel("Given numbers colour:", this), 1, 0);
+  grid->addWidget(new QLabel(tr("Given numbers colour:"), this), 1, 0);
   grid->addWidget(givenColourSwatch_, 1, 1, Qt::AlignLeft);
-  grid->addWidget(new QLabel("Number font:", this), 2, 0);
+  grid->addWidget(new QLabel(tr("Number font:"), this), 2, 0);
   grid->addWidget(fontSample_, 2, 1);
   grid->addWidget(followMouseBox_, 3, 0, 1, 2);
   grid->addWidget(shapeMarksBox_, 4, 0, 1, 2);
@@ -80,10 +80,10 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
   grid->addWidget(shadeCursorLines_, 7, 0, 1, 2);
   grid->addWidget(resumeGame_, 8, 0, 1, 2);
 
-  QPushButton* restore = Button("showSolutionButton", "Restore Defaults", this);
-  QPushButton* applyButton = Button("applyButton", "Apply", this);
-  QPushButton* ok = Button("okButton", "OK", this);
-  QPushButton* cancel = Button("cancelButton", "Cancel", this);
+  QPushButton* restore = Button("showSolutionButton", tr("Restore Defaults"), this);
+  QPushButton* applyButton = Button("applyButton", tr("Apply"), this);
+  QPushButton* ok = Button("okButton", tr("OK"), this);
+  QPushButton* cancel = Button("cancelButton", tr("Cancel"), this);
   ok->setDefault(true);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {restore, applyButton, ok, cancel}) buttons->addWidget(button);

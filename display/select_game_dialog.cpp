@@ -20,14 +20,14 @@ constexpr int32_t kLightYellow = 0xC0FFFF;
 SelectGameDialog::SelectGameDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       numberEdit_(new QLineEdit(this)),
-      okButton_(new QPushButton("&OK", this)) {
+      okButton_(new QPushButton(tr("&OK"), this)) {
   setObjectName("selectGameDialog");
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ui::ToQColor(kLightYellow));
   setPalette(palette);
   setAutoFillBackground(true);
 
-  auto* title = new QLabel("Select a game to play", this);
+  auto* title = new QLabel(tr("Select a game to play"), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
@@ -39,7 +39,7 @@ SelectGameDialog::SelectGameDialog(QWidget* parent)
   okButton_->setObjectName("okButton");
   okButton_->setDefault(true);
   okButton_->setEnabled(false);
-  auto* cancel = new QPushButton("&Cancel", this);
+  auto* cancel = new QPushButton(tr("&Cancel"), this);
   cancel->setObjectName("cancelButton");
 
   auto* buttons = new QHBoxLayout;
@@ -49,7 +49,7 @@ SelectGameDialog::SelectGameDialog(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 14, 18, 14);
   layout->addWidget(title);
-  layout->addWidget(new QLabel("Enter a number from 1 to 9999999", this));
+  layout->addWidget(new QLabel(tr("Enter a number from 1 to 9999999"), this));
   layout->addWidget(numberEdit_);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);

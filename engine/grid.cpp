@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/translatable.h"
+
 namespace cw {
 
 int Grid::EmptyCount() const {
@@ -9,7 +11,10 @@ int Grid::EmptyCount() const {
 }
 
 const char* LevelName(int level) {
-  static const char* const kNames[kLevelCount] = {"Very Easy", "Easy", "Medium", "Hard", "Devious"};
+  static const char* const kNames[kLevelCount] = {
+      CW_TRANSLATABLE("Level", "Very Easy"), CW_TRANSLATABLE("Level", "Easy"),
+      CW_TRANSLATABLE("Level", "Medium"), CW_TRANSLATABLE("Level", "Hard"),
+      CW_TRANSLATABLE("Level", "Devious")};
   return level >= 0 && level < kLevelCount ? kNames[level] : "";
 }
 

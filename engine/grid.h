@@ -57,7 +57,8 @@ class Grid {
   std::array<int32_t, kMaxCells> cells_{};
 };
 
-// "Very Easy", "Easy", "Medium", "Hard", "Devious" for 0..4; "" for any other level.
+// "Very Easy", "Easy", "Medium", "Hard", "Devious" for 0..4; "" for any other level. English: the
+// window translates the name in the context "Level".
 const char* LevelName(int level);
 
 // Number of cells that removal must pass for a puzzle type and level 0..4.

@@ -23,7 +23,7 @@ void AboutCommand::Show() {
       ui::OpenWithDefaultHandler(chosen);
   };
   // Made anew each time, so the caption is built from the version record each time.
-  AboutDialog dialog(chosen.isEmpty() ? QStringLiteral("Cellwright help") : chosen, open, &window_);
+  AboutDialog dialog(chosen.isEmpty() ? tr("Cellwright help") : chosen, open, &window_);
   dialog.exec();
 }
 

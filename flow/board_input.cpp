@@ -1,5 +1,6 @@
 #include "flow/board_input.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 #include "display/client_area.h"
@@ -117,7 +118,7 @@ void BoardInput::Press(int t, Qt::MouseButton button, int digit) {
   try {
     Place(t, button, digit);
   } catch (...) {  // whatever failed, the game carries on
-    Message("Error placing number", kMbOk);
+    Message(tr("Error placing number"), kMbOk);
   }
 }
 
@@ -133,23 +134,29 @@ void BoardInput::Place(int t, Qt::MouseButton button, int digit) {
     const int type = game_.Model().gameType;
     KeyPress(TextKeyCode(ValueText(result.pickDigit, type), type));
   }
-  if (result.wrongGuess) Message(QString::fromStdString(WrongGuessMessage()), kMbOk);
+  if (result.wrongGuess)
+    Message(QCoreApplication::translate("DigitInput", WrongGuessMessage().c_str()), kMbOk);
   if (result.completed) emit Completed();
 }
 
 bool BoardInput::AskPracticeGame(const char* firstLine) {
-  return cw::AskPracticeGame(game_.Model(), firstLine, "Are you sure you want to turn it on?",
-                             owner_);
+  return cw::AskPracticeGame(
+      game_.Model(), firstLine,
+      QT_TRANSLATE_NOOP("PracticeQuestion", "Are you sure you want to turn it on?"), owner_);
 }
 
 void BoardInput::CoachingCommand() {
-  if (!AskPracticeGame("Turning coaching mode on will turn this into a practice game")) return;
+  if (!AskPracticeGame(QT_TRANSLATE_NOOP(
+          "PracticeQuestion", "Turning coaching mode on will turn this into a practice game")))
+    return;
   game_.SetCoaching(!game_.Model().coaching);
   ShowPracticeOption(Command::kCoaching, game_.Model().coaching);
 }
 
 void BoardInput::AutoPencilCommand() {
-  if (!AskPracticeGame("Turning auto-pencil on will turn this into a practice game")) return;
+  if (!AskPracticeGame(QT_TRANSLATE_NOOP(
+          "PracticeQuestion", "Turning auto-pencil on will turn this into a practice game")))
+    return;
   game_.SetAutoPencil(!game_.Model().autoPencil);
   ShowPracticeOption(Command::kAutoPencil, game_.Model().autoPencil);
 }

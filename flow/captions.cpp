@@ -1,5 +1,6 @@
 #include "flow/captions.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "display/client_area.h"
@@ -14,31 +15,36 @@ QString StateTitle(const GameModel& model) {
                       .arg(ui::AppInfo::Major)
                       .arg(ui::AppInfo::Minor)
                       .arg(ui::AppInfo::Revision);
-  if (model.solveMode) title += " SOLVE MODE";
+  if (model.solveMode) title += QCoreApplication::translate("Captions", " SOLVE MODE");
   return title;
 }
 
 QString TimeTitle(int seconds, bool bestTimeAllowed) {
-  QString title = QStringLiteral("%1 - Time: %2")
+  QString title = QCoreApplication::translate("Captions", "%1 - Time: %2")
                       .arg(ui::AppInfo::FileDescription)
                       .arg(QString::fromStdString(FormatTime(seconds)));
-  if (!bestTimeAllowed) title += "   PRACTICE GAME";
+  if (!bestTimeAllowed) title += QCoreApplication::translate("Captions", "   PRACTICE GAME");
   return title;
 }
 
 QString GameLabel(const GameModel& model) {
-  if (model.solveMode) return "Solve Mode";
-  if (model.gameNumber == 0) return "Entered Puzzle";
-  return QStringLiteral("Game: %1/%2").arg(model.gameNumber).arg(LevelName(model.level));
+  if (model.solveMode) return QCoreApplication::translate("Captions", "Solve Mode");
+  if (model.gameNumber == 0) return QCoreApplication::translate("Captions", "Entered Puzzle");
+  return QCoreApplication::translate("Captions", "Game: %1/%2")
+      .arg(model.gameNumber)
+      .arg(QCoreApplication::translate("Level", LevelName(model.level)));
 }
 
 void Captions::ShowCaption(const GameModel& model) {
   window_.setWindowTitle(StateTitle(model));
-  form_.showSolutionButton->setText(model.solveMode ? "Solve Puzzle" : "Show Solution");
+  form_.showSolutionButton->setText(model.solveMode
+                                        ? QCoreApplication::translate("Captions", "Solve Puzzle")
+                                        : QCoreApplication::translate("Captions", "Show Solution"));
 }
 
 void Captions::ShowStopHint(const GameModel& model) {
-  window_.setWindowTitle(StateTitle(model) + " - Working... press Esc to stop");
+  window_.setWindowTitle(StateTitle(model) + QCoreApplication::translate(
+                                                 "Captions", " - Working... press Esc to stop"));
 }
 
 void Captions::ShowGameLabel(const QString& label) {

@@ -47,7 +47,7 @@ GameCourse::GameCourse(Game& game, ClientArea& form, CommandTable& commands, Cap
 }
 
 bool GameCourse::Ask(const char* question) {
-  return ui::CentredMsgBox(question, kMbYesNoQuestion, &window_) == kIdYes;
+  return ui::CentredMsgBox(tr(question), kMbYesNoQuestion, &window_) == kIdYes;
 }
 
 void GameCourse::ChooseLevel(int level) {
@@ -57,7 +57,7 @@ void GameCourse::ChooseLevel(int level) {
 
 void GameCourse::NewGameCommand() {
   if (!commands_.IsEnabled(Command::kNewGame)) return;
-  if (Ask("Create a new puzzle?")) NewGame(0);
+  if (Ask(QT_TR_NOOP("Create a new puzzle?"))) NewGame(0);
 }
 
 void GameCourse::NewGame(int gameNumber) {
@@ -149,7 +149,7 @@ bool GameCourse::ClockRunning() const {
 void GameCourse::ApplyPause() {
   const bool paused = game_.Model().paused;
   form_.boardView->SetPauseCover(paused);
-  form_.pauseButton->setText(paused ? "Continue" : "Pause");
+  form_.pauseButton->setText(paused ? tr("Continue") : tr("Pause"));
   // While a puzzle is being made the clock stands, as the time will not be counted.
   clockTimer_->SetEnabled(!paused && game_.Model().gameInProgress && !making_);
 }
@@ -171,7 +171,7 @@ void GameCourse::EndPause() {
 
 void GameCourse::RestartCommand() {
   if (!game_.Model().gameInProgress) return;
-  if (!Ask("Restart current game?")) return;
+  if (!Ask(QT_TR_NOOP("Restart current game?"))) return;
   EndPause();
   game_.Restart(ui::Now());
   clockTimer_->SetEnabled(true);
@@ -180,7 +180,7 @@ void GameCourse::RestartCommand() {
 
 void GameCourse::ShowSolutionCommand() {
   if (!game_.Model().gameInProgress) return;
-  if (!Ask("Are you sure you want to see the answer?")) return;
+  if (!Ask(QT_TR_NOOP("Are you sure you want to see the answer?"))) return;
   EndPause();
   game_.ShowSolution();
   form_.boardView->Refresh();
@@ -218,8 +218,8 @@ void GameCourse::ChoosePuzzleType(int type) {
   ShowTypeChecks();
   if (game_.Model().gameType == type) return;
   if (game_.Model().gameInProgress || game_.Model().solveMode) {
-    if (!Ask(type == kClassic ? "Abandon current game and change to Classic Sudoku?"
-                              : "Abandon current game and change to Super Sudoku?"))
+    if (!Ask(type == kClassic ? QT_TR_NOOP("Abandon current game and change to Classic Sudoku?")
+                              : QT_TR_NOOP("Abandon current game and change to Super Sudoku?")))
       return;
   }
   EndPause();

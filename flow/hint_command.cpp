@@ -15,20 +15,21 @@
 namespace cw {
 namespace {
 
-// What the second press does, for the line under the hint.
+// What the second press does, for the line under the hint (English; Show translates it).
 const char* MoveWords(const Hint& hint) {
   switch (hint.kind) {
     case Hint::Kind::kWrongDigit:
-      return "erase it";
+      return QT_TRANSLATE_NOOP("cw::HintCommand", "erase it");
     case Hint::Kind::kMissingMark:
-      return "pencil it in";
+      return QT_TRANSLATE_NOOP("cw::HintCommand", "pencil it in");
     case Hint::Kind::kStep:
-      return hint.steps.size() > 1 ? "place the digit" : "play the step";
+      return hint.steps.size() > 1 ? QT_TRANSLATE_NOOP("cw::HintCommand", "place the digit")
+                                   : QT_TRANSLATE_NOOP("cw::HintCommand", "play the step");
     case Hint::Kind::kNoStep:
     case Hint::Kind::kStopped:
       break;
   }
-  return "place its digit";
+  return QT_TRANSLATE_NOOP("cw::HintCommand", "place its digit");
 }
 
 HintMarks MarksOf(const Hint& hint) {
@@ -68,8 +69,10 @@ void HintCommand::Press() {
     return;
   }
   Dismiss();
-  if (!AskPracticeGame(model, "Using a hint will turn this into a practice game",
-                       "Do you want a hint?", window_))
+  if (!AskPracticeGame(
+          model,
+          QT_TRANSLATE_NOOP("PracticeQuestion", "Using a hint will turn this into a practice game"),
+          QT_TRANSLATE_NOOP("PracticeQuestion", "Do you want a hint?"), window_))
     return;
   game_.MakePracticeGame();
   Search();
@@ -93,8 +96,8 @@ void HintCommand::Show(Hint hint) {
   if (hint.kind == Hint::Kind::kStopped) return;
   QPlainTextEdit& text = *form_.helpText.get();
   helpText_ = text.toPlainText();
-  text.setPlainText(QString::fromStdString(hint.text) + "\n\nHint (H) again: " + MoveWords(hint) +
-                    ".\nEscape: hide the hint.");
+  text.setPlainText(tr("%1\n\nHint (H) again: %2.\nEscape: hide the hint.")
+                        .arg(QString::fromStdString(hint.text), tr(MoveWords(hint))));
   text.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   form_.boardView->SetHintMarks(MarksOf(hint));
   shown_ = std::move(hint);

@@ -1,6 +1,7 @@
 #include "flow/image_command.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -17,7 +18,8 @@ QString WriteImage(const QImage& image, const QString& fileName) {
   QBuffer buffer(&encoded);
   buffer.open(QIODevice::WriteOnly);
   const char* format = fileName.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
-  if (!image.save(&buffer, format)) return QStringLiteral("The picture could not be encoded.");
+  if (!image.save(&buffer, format))
+    return QCoreApplication::translate("cw::ImageCommand", "The picture could not be encoded.");
   QString error;
   if (!ui::ReplaceWholeFile(fileName, encoded, error)) return error;
   return {};
@@ -31,11 +33,12 @@ ImageCommand::ImageCommand(CommandTable& commands, QWidget& panel, const QWidget
 
 void ImageCommand::Run() {
   const std::optional<QString> name =
-      ui::Dialogs().SaveFileName(&window_, "Save as Image", kImageFilter);
+      ui::Dialogs().SaveFileName(&window_, tr("Save as Image"), tr(kImageFilter));
   if (!name) return;
   const QImage image = FittedOnCanvas(PanelPixels(panel_), canvas_.size());
   const QString failure = WriteImage(image, *name);
-  if (!failure.isEmpty()) ui::CentredMsgBox("Error saving image: " + failure, kMbOk, &window_);
+  if (!failure.isEmpty())
+    ui::CentredMsgBox(tr("Error saving image: %1").arg(failure), kMbOk, &window_);
 }
 
 }  // namespace cw

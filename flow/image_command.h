@@ -14,7 +14,8 @@ namespace cw {
 class CommandTable;
 
 // The save dialog's choice of formats.
-inline const QString kImageFilter = QStringLiteral("Bitmap File (*.bmp);;PNG image (*.png)");
+inline constexpr const char* kImageFilter =
+    QT_TRANSLATE_NOOP("cw::ImageCommand", "Bitmap File (*.bmp);;PNG image (*.png)");
 
 // Writes image to fileName, replacing any file there only once the whole picture is written.
 // The reason it failed, or empty.

@@ -123,7 +123,7 @@ QString CommandLineFileName(const QString& commandLine) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!closing_ && ui::CentredMsgBox("Exit Cellwright?", kMbYesNoQuestion, this) != kIdYes) {
+  if (!closing_ && ui::CentredMsgBox(tr("Exit Cellwright?"), kMbYesNoQuestion, this) != kIdYes) {
     event->ignore();
     return;
   }

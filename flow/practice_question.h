@@ -9,7 +9,8 @@ namespace cw {
 struct GameModel;
 
 // Asks, over owner, "<firstLine> and you will not be able to record a best time. <question>";
-// true when the player agrees or the game is a practice game already.
+// true when the player agrees or the game is a practice game already. Both lines are English,
+// marked for translation in the context "PracticeQuestion".
 bool AskPracticeGame(const GameModel& model, const char* firstLine, const char* question,
                      QWidget& owner);
 

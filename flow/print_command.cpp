@@ -20,15 +20,15 @@ void PrintCommand::Run() {
   QPrinter printer(QPrinter::HighResolution);
   if (!ui::Dialogs().ChoosePrinter(&window_, printer)) return;
   const QString failure = PrintPanel(printer);
-  if (!failure.isEmpty()) ui::CentredMsgBox("Error printing: " + failure, kMbOk, &window_);
+  if (!failure.isEmpty()) ui::CentredMsgBox(tr("Error printing: %1").arg(failure), kMbOk, &window_);
 }
 
 QString PrintCommand::PrintPanel(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     return printer.outputFileName().isEmpty()
-               ? QStringLiteral("The printer could not be started.")
-               : QStringLiteral("Cannot write the file %1.").arg(printer.outputFileName());
+               ? tr("The printer could not be started.")
+               : tr("Cannot write the file %1.").arg(printer.outputFileName());
   }
   // Natural size: as many inches on paper as on a screen of the panel's resolution, drawn at
   // the printer's own resolution.
@@ -39,7 +39,7 @@ QString PrintCommand::PrintPanel(QPrinter& printer) {
   painter.scale(scale, scale);
   PaintPanel(panel_, painter);
   if (!painter.end() || printer.printerState() == QPrinter::Error)
-    return QStringLiteral("The page could not be sent to the printer.");
+    return tr("The page could not be sent to the printer.");
   return {};
 }
 

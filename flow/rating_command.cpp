@@ -1,5 +1,6 @@
 #include "flow/rating_command.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "engine/logic/step_text.h"
@@ -28,12 +29,13 @@ void RatingCommand::Show() {
 
 QString RatingText(const logic::Rating& rating) {
   const QString steps =
-      rating.solved ? QString("Steps by logic: %1").arg(rating.steps)
-                    : QString("Steps by logic before trial and error: %1").arg(rating.steps);
-  return QString("Rating: %1 (%2)\nHardest technique: %3\n%4")
+      rating.solved
+          ? RatingCommand::tr("Steps by logic: %1").arg(rating.steps)
+          : RatingCommand::tr("Steps by logic before trial and error: %1").arg(rating.steps);
+  return RatingCommand::tr("Rating: %1 (%2)\nHardest technique: %3\n%4")
       .arg(rating.score)
       .arg(QString::fromStdString(logic::RatingLevel(rating)),
-           QString::fromUtf8(logic::TechniqueName(rating.hardest)), steps);
+           QCoreApplication::translate("Technique", logic::TechniqueName(rating.hardest)), steps);
 }
 
 }  // namespace cw

@@ -53,13 +53,11 @@ bool ResumeKeeper::Restore() {
 void ResumeKeeper::SetAside(const QString& why) {
   const QString path = Path();
   const QString aside = ui::NameBeside(path, ".unreadable");
-  const QString where =
-      QFile::rename(path, aside)
-          ? QStringLiteral("It was set aside as %1.").arg(QDir::toNativeSeparators(aside))
-          : QStringLiteral("It stays in %1.").arg(QDir::toNativeSeparators(path));
+  const QString where = QFile::rename(path, aside)
+                            ? tr("It was set aside as %1.").arg(QDir::toNativeSeparators(aside))
+                            : tr("It stays in %1.").arg(QDir::toNativeSeparators(path));
   ui::CentredMsgBox(
-      QStringLiteral("The unfinished game from the last time could not be resumed.\n%1\n%2")
-          .arg(why, where),
+      tr("The unfinished game from the last time could not be resumed.\n%1\n%2").arg(why, where),
       kMbExclamation, &window_);
 }
 
@@ -78,7 +76,8 @@ bool ResumeKeeper::Keep(bool on) {
   QDir().mkpath(QFileInfo(path).path());
   QString error;
   if (saves_.KeepGame(path, error)) return true;
-  ui::CentredMsgBox("The unfinished game could not be kept: " + error, kMbExclamation, &window_);
+  ui::CentredMsgBox(tr("The unfinished game could not be kept: %1").arg(error), kMbExclamation,
+                    &window_);
   return false;
 }
 

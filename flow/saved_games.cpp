@@ -19,8 +19,9 @@ namespace {
 // A saved game is under 7 kB; a file far larger is none, and is not read into memory whole.
 constexpr qint64 kMaxSavedGameBytes = 1 << 20;
 
-const char* const kNotSavedGame =
-    "File was created with an earlier version of Cellwright\nor it isn't a valid file.";
+const char* const kNotSavedGame = QT_TRANSLATE_NOOP(
+    "cw::SavedGames",
+    "File was created with an earlier version of Cellwright\nor it isn't a valid file.");
 
 std::string Version() {
   return std::to_string(ui::AppInfo::Major) + "." + std::to_string(ui::AppInfo::Minor) + "." +
@@ -41,7 +42,8 @@ void SavedGames::Fault(const QString& message) {
 
 void SavedGames::SaveCommand() {
   if (!game_.Model().gameInProgress && !game_.Model().solveMode) return;
-  std::optional<QString> name = ui::Dialogs().SaveFileName(&window_, "Save Game", kSavedGameFilter);
+  std::optional<QString> name =
+      ui::Dialogs().SaveFileName(&window_, tr("Save Game"), tr(kSavedGameFilter));
   if (!name) return;
   if (QFileInfo(*name).suffix().isEmpty()) *name += ".sud";
   SaveGame(*name);
@@ -51,7 +53,7 @@ bool SavedGames::SaveGame(const QString& fileName) {
   const std::string text = SavedGameText(game_.Model(), game_.ElapsedSeconds(ui::Now()), Version());
   QString error;
   if (ui::ReplaceWholeFile(fileName, QByteArray::fromStdString(text), error)) return true;
-  Fault("Error saving file: " + error);
+  Fault(tr("Error saving file: %1").arg(error));
   return false;
 }
 
@@ -62,7 +64,7 @@ bool SavedGames::KeepGame(const QString& fileName, QString& error) {
 
 void SavedGames::LoadCommand() {
   const std::optional<QString> name =
-      ui::Dialogs().OpenFileName(&window_, "Load Game", kSavedGameFilter);
+      ui::Dialogs().OpenFileName(&window_, tr("Load Game"), tr(kSavedGameFilter));
   if (name) LoadGame(*name);
 }
 
@@ -84,17 +86,17 @@ bool SavedGames::LoadGame(const QString& fileName) {
 std::optional<GameModel> SavedGames::ReadGame(const QString& fileName, QString& error) {
   const std::optional<QByteArray> data = ui::ReadWholeFile(fileName, kMaxSavedGameBytes, error);
   if (!data) {
-    error = "Error loading file: " + error;
+    error = tr("Error loading file: %1").arg(error);
     return std::nullopt;
   }
   const LoadedGame loaded = ReadSavedGame(std::string_view(data->constData(), data->size()),
                                           game_.Model().gameType, ui::Now());
   switch (loaded.status) {
     case LoadedGame::Status::kNotSavedGame:
-      error = kNotSavedGame;
+      error = tr(kNotSavedGame);
       return std::nullopt;
     case LoadedGame::Status::kDamaged:
-      error = QStringLiteral("Error loading file: %1: %2.")
+      error = tr("Error loading file: %1: %2.")
                   .arg(QFileInfo(fileName).fileName(), QString::fromLatin1(loaded.error));
       return std::nullopt;
     case LoadedGame::Status::kLoaded:

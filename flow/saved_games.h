@@ -18,7 +18,8 @@ class Game;
 class GameCourse;
 
 // The file dialogs' filter: one entry, "Sudoku puzzles" with the pattern *.sud.
-inline constexpr const char* kSavedGameFilter = "Sudoku puzzles (*.sud)";
+inline constexpr const char* kSavedGameFilter =
+    QT_TRANSLATE_NOOP("cw::SavedGames", "Sudoku puzzles (*.sud)");
 
 class SavedGames : public QObject {
   Q_OBJECT

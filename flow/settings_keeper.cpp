@@ -1,5 +1,6 @@
 #include "flow/settings_keeper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -20,22 +21,26 @@ void SettingsKeeper::Read(int& selectedLevel, BestTimesTable& bestTimes, Display
   GetSettings(store, selectedLevel, bestTimes, display);
   if (!store.Unreadable()) return;
   const QString path = QDir::toNativeSeparators(store.FileName());
-  const QString defaults =
-      "The level, the options and the best times that could not be read are back to their "
-      "defaults.";
+  const QString defaults = QCoreApplication::translate(
+      "SettingsKeeper",
+      "The level, the options and the best times that could not be read are back "
+      "to their defaults.");
   QString error;
   const QString copy = store.KeepCopy(error);
   if (copy.isEmpty()) {
     keepOld_ = true;
-    readFault_ = QStringLiteral(
+    readFault_ = QCoreApplication::translate(
+                     "SettingsKeeper",
                      "The settings file %1 could not be read, and no copy of it could be kept: "
                      "%2\n%3\nThe file will be left as it is.")
                      .arg(path, error, defaults);
     return;
   }
   writeClean_ = true;
-  readFault_ = QStringLiteral("The settings file %1 could not be read; it was copied to %2.\n%3")
-                   .arg(path, QDir::toNativeSeparators(copy), defaults);
+  readFault_ =
+      QCoreApplication::translate(
+          "SettingsKeeper", "The settings file %1 could not be read; it was copied to %2.\n%3")
+          .arg(path, QDir::toNativeSeparators(copy), defaults);
 }
 
 void SettingsKeeper::TellReadFault() {
@@ -47,16 +52,21 @@ bool SettingsKeeper::StoreBestTimes(BestTimesTable& bestTimes,
                                     std::vector<BestTimesChange>& unstored) {
   // A store kept as it was is told about once, when the window closes.
   if (keepOld_ || unstored.empty()) return !keepOld_;
-  return WriteLocked([](ui::SettingsStore&) {}, bestTimes, unstored,
-                     "The best time will be stored again when Cellwright closes.");
+  return WriteLocked(
+      [](ui::SettingsStore&) {}, bestTimes, unstored,
+      QCoreApplication::translate("SettingsKeeper",
+                                  "The best time will be stored again when Cellwright closes."));
 }
 
 bool SettingsKeeper::Write(int selectedLevel, const DisplaySettings& display,
                            BestTimesTable& bestTimes, std::vector<BestTimesChange>& unstored) {
-  const QString lost = "The level, the options and the best times of this run could not be kept.";
+  const QString lost = QCoreApplication::translate(
+      "SettingsKeeper", "The level, the options and the best times of this run could not be kept.");
   if (keepOld_) {
-    Tell(QStringLiteral("Error saving settings: %1 was left as it was, since it could not be "
-                        "read and no copy of it could be kept.\n%2")
+    Tell(QCoreApplication::translate(
+             "SettingsKeeper",
+             "Error saving settings: %1 was left as it was, since it could not be "
+             "read and no copy of it could be kept.\n%2")
              .arg(QDir::toNativeSeparators(ui::SettingsStore::Path()), lost));
     return false;
   }
@@ -71,7 +81,8 @@ bool SettingsKeeper::WriteLocked(const std::function<void(ui::SettingsStore&)>& 
   QDir().mkpath(QFileInfo(path).path());
   QLockFile lock(path + ".lock");
   if (!lock.tryLock(5000)) {
-    Tell(QStringLiteral("Error saving settings: %1 is held by another Cellwright (%2).\n%3")
+    Tell(QCoreApplication::translate(
+             "SettingsKeeper", "Error saving settings: %1 is held by another Cellwright (%2).\n%3")
              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(path + ".lock"), lost));
     return false;
   }
@@ -88,7 +99,8 @@ bool SettingsKeeper::WriteLocked(const std::function<void(ui::SettingsStore&)>& 
   SaveBestTimes(store, merged);
   QString error;
   if (!store.Write(error)) {
-    Tell(QStringLiteral("Error saving settings: %1\n%2").arg(error, lost));
+    Tell(QCoreApplication::translate("SettingsKeeper", "Error saving settings: %1\n%2")
+             .arg(error, lost));
     return false;
   }
   writeClean_ = false;

@@ -48,7 +48,8 @@ void ApplyChanges(BestTimesTable& table, const std::vector<BestTimesChange>& cha
 }
 
 std::string BestTimesTitle(int gameType) {
-  return std::string("Best Times - ") + (gameType == kClassic ? "Classic Sudoku" : "Super Sudoku");
+  return gameType == kClassic ? CW_TRANSLATABLE("BestTimes", "Best Times - Classic Sudoku")
+                              : CW_TRANSLATABLE("BestTimes", "Best Times - Super Sudoku");
 }
 
 std::string PlaceNameText(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/translatable.h"
 #include "play/best_times.h"
 
 namespace cw {
@@ -15,10 +16,13 @@ struct FinishedGame {
   bool BestTimeAllowed = true;
 };
 
-inline constexpr const char* kYourTimeHeading = "Your Time";
-inline constexpr const char* kWellDoneHeading = "Well done! You have one of the best times.";
-inline constexpr const char* kPracticeAdvice = "Try again with coaching & auto pencil turned off.";
-inline constexpr const char* kEnterNamePrompt = "Please Enter Your Name";
+inline constexpr const char* kYourTimeHeading = CW_TRANSLATABLE("BestTimes", "Your Time");
+inline constexpr const char* kWellDoneHeading =
+    CW_TRANSLATABLE("BestTimes", "Well done! You have one of the best times.");
+inline constexpr const char* kPracticeAdvice =
+    CW_TRANSLATABLE("BestTimes", "Try again with coaching & auto pencil turned off.");
+inline constexpr const char* kEnterNamePrompt =
+    CW_TRANSLATABLE("BestTimes", "Please Enter Your Name");
 
 // What the your-time panel shows after EnterFinishTime.
 struct FinishOutcome {
@@ -51,7 +55,8 @@ struct BestTimesChange {
 // Replays changes on table in order; an entry enters as EnterFinishTime enters a time.
 void ApplyChanges(BestTimesTable& table, const std::vector<BestTimesChange>& changes);
 
-// "Best Times - Classic Sudoku" or "Best Times - Super Sudoku".
+// "Best Times - Classic Sudoku" or "Best Times - Super Sudoku", in English; the headings here
+// and the title are translated where they are shown, in the context "BestTimes".
 std::string BestTimesTitle(int gameType);
 // A stored name as the table shows it: "-" for an empty name.
 std::string PlaceNameText(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/translatable.h"
 #include "play/game_model.h"
 
 namespace cw {
@@ -49,10 +50,11 @@ bool BoardMatches(const Grid& grid, const Grid& solution) {
 }
 
 std::string WrongGuessMessage() {
-  return "You have got one or more guesses wrong,\n"
-         "click OK to try to put them right.\n"
-         "You can use Coaching Mode on the Levels menu\n"
-         "to show you where you've gone wrong.";
+  return CW_TRANSLATABLE("DigitInput",
+                         "You have got one or more guesses wrong,\n"
+                         "click OK to try to put them right.\n"
+                         "You can use Coaching Mode on the Levels menu\n"
+                         "to show you where you've gone wrong.");
 }
 
 int ComputeFinishTime(double now, double startTime) {

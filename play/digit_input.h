@@ -48,7 +48,8 @@ int CountEmpty(const Grid& grid);
 // True when every cell of grid equals the same cell of solution.
 bool BoardMatches(const Grid& grid, const Grid& solution);
 
-// The message shown when the grid is full but some entries differ from the solution.
+// The message shown when the grid is full but some entries differ from the solution, in English;
+// the window translates it in the context "DigitInput".
 std::string WrongGuessMessage();
 
 // Whole seconds between startTime and now, both date-times in days, rounded to the nearest

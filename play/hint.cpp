@@ -5,12 +5,14 @@
 
 #include "engine/logic/logic_solver.h"
 #include "engine/logic/step_text.h"
+#include "engine/translatable.h"
 
 namespace cw {
 namespace {
 
 std::string Place(int t, int n) {
-  return "row " + std::to_string(t / n + 1) + ", column " + std::to_string(t % n + 1);
+  return Fill(Translate("Hint", "row %1, column %2"),
+              {std::to_string(t / n + 1), std::to_string(t % n + 1)});
 }
 
 uint16_t MarksOf(const GameModel& model, int t) {
@@ -58,7 +60,9 @@ Hint NoStepHint(const GameModel& model, const CandidateSet& candidates) {
   const int n = model.Size();
   Hint hint = CellHint(
       Hint::Kind::kNoStep, best,
-      "No step by logic applies here: " + Place(best, n) + " can only be told from the solution.");
+      Fill(Translate("Hint",
+                     "No step by logic applies here: %1 can only be told from the solution."),
+           {Place(best, n)}));
   hint.move.digits.push_back({best, model.solution.At(best)});
   return hint;
 }
@@ -89,8 +93,9 @@ Hint MarkedBoardHint(const GameModel& model, const std::function<bool()>& stop) 
     const uint16_t marks = model.board.At(t) == 0 ? MarksOf(model, t) : 0;
     if (marks == 0) continue;
     if ((marks >> (model.solution.At(t) - 1) & 1u) == 0) {
-      Hint hint = CellHint(Hint::Kind::kMissingMark, t,
-                           "The pencil marks of " + Place(t, n) + " leave out its digit.");
+      Hint hint = CellHint(
+          Hint::Kind::kMissingMark, t,
+          Fill(Translate("Hint", "The pencil marks of %1 leave out its digit."), {Place(t, n)}));
       hint.move.marksOn.push_back(PencilIndex(n, t, model.solution.At(t)));
       return hint;
     }
@@ -119,9 +124,10 @@ Hint MarkedBoardHint(const GameModel& model, const std::function<bool()>& stop) 
 Hint FindHint(const GameModel& model, const std::function<bool()>& stop) {
   const int n = model.Size();
   if (const std::optional<int> wrong = WrongCell(model)) {
-    Hint hint = CellHint(Hint::Kind::kWrongDigit, *wrong,
-                         "The " + ValueText(model.board.At(*wrong), model.gameType) + " in " +
-                             Place(*wrong, n) + " is wrong.");
+    Hint hint =
+        CellHint(Hint::Kind::kWrongDigit, *wrong,
+                 Fill(Translate("Hint", "The %1 in %2 is wrong."),
+                      {ValueText(model.board.At(*wrong), model.gameType), Place(*wrong, n)}));
     hint.move.digits.push_back({*wrong, 0});
     return hint;
   }

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core clang-format poppler-utils fp-utils fonts-wine qt6-svg-dev)
+          fonts-dejavu-core clang-format poppler-utils fp-utils fonts-wine qt6-svg-dev
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-ipafont-gothic)
 packages+=("$@")
 
 missing=()

@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -72,7 +73,7 @@ int CentredMsgBox(const QString& prompt, int style, QWidget* owner) {
   if (Responder()) return Responder()(MessagePrompt{prompt, style, owner});
 
   const bool yesNo = (style & 7) == 4;
-  CentredBox box(IconFor(style), QStringLiteral("Sudoku"), prompt,
+  CentredBox box(IconFor(style), QCoreApplication::translate("MessageBox", "Sudoku"), prompt,
                  yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner);
   box.setWindowModality(Qt::ApplicationModal);
   const int pressed = box.exec();

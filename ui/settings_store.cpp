@@ -1,5 +1,6 @@
 #include "ui/settings_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -176,7 +177,7 @@ QString SettingsStore::KeepCopy(QString& error) const {
   const QString copy = NameBeside(FileName(), ".unreadable");
   QFile file(FileName());
   if (!file.copy(copy)) {
-    error = QStringLiteral("%1 could not be copied to %2: %3.")
+    error = QCoreApplication::translate("SettingsStore", "%1 could not be copied to %2: %3.")
                 .arg(QDir::toNativeSeparators(FileName()), QDir::toNativeSeparators(copy),
                      file.errorString());
     return QString();

@@ -1,5 +1,6 @@
 #include "ui/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,27 +29,32 @@ void LetFileSizeLimitFailWrites() {
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, QString& error) {
   const QFileInfo info(path);
   if (info.isDir()) {
-    error = QStringLiteral("%1 is a folder, not a file.").arg(Shown(path));
+    error =
+        QCoreApplication::translate("WholeFile", "%1 is a folder, not a file.").arg(Shown(path));
     return std::nullopt;
   }
   // A pipe or a device would block or never end; only plain files are read.
   if (info.exists() && !info.isFile()) {
-    error = QStringLiteral("%1 is not a plain file.").arg(Shown(path));
+    error = QCoreApplication::translate("WholeFile", "%1 is not a plain file.").arg(Shown(path));
     return std::nullopt;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("%1 could not be opened: %2.").arg(Shown(path), file.errorString());
+    error = QCoreApplication::translate("WholeFile", "%1 could not be opened: %2.")
+                .arg(Shown(path), file.errorString());
     return std::nullopt;
   }
   // Reading one byte more than allowed tells a large file without trusting its size.
   QByteArray data = file.read(maxBytes + 1);
   if (file.error() != QFileDevice::NoError) {
-    error = QStringLiteral("%1 could not be read: %2.").arg(Shown(path), file.errorString());
+    error = QCoreApplication::translate("WholeFile", "%1 could not be read: %2.")
+                .arg(Shown(path), file.errorString());
     return std::nullopt;
   }
   if (data.size() > maxBytes) {
-    error = QStringLiteral("%1 is too large (over %2 bytes).").arg(Shown(path)).arg(maxBytes);
+    error = QCoreApplication::translate("WholeFile", "%1 is too large (over %2 bytes).")
+                .arg(Shown(path))
+                .arg(maxBytes);
     return std::nullopt;
   }
   return data;
@@ -58,23 +64,27 @@ bool ReplaceWholeFile(const QString& path, const QByteArray& data, QString& erro
   LetFileSizeLimitFailWrites();
   const QFileInfo info(path);
   if (info.isDir()) {
-    error = QStringLiteral("%1 is a folder.").arg(Shown(path));
+    error = QCoreApplication::translate("WholeFile", "%1 is a folder.").arg(Shown(path));
     return false;
   }
   // A device, a pipe or a socket is never written: the game would wait on it, or replace it.
   if (info.exists() && !info.isFile()) {
-    error = QStringLiteral("%1 is not a plain file; it was left as it was.").arg(Shown(path));
+    error =
+        QCoreApplication::translate("WholeFile", "%1 is not a plain file; it was left as it was.")
+            .arg(Shown(path));
     return false;
   }
   SafeFileWriter file(path);
   QString reason;
   if (!file.Open(reason)) {
-    error = QStringLiteral("%1 could not be created: %2.").arg(Shown(path), reason);
+    error = QCoreApplication::translate("WholeFile", "%1 could not be created: %2.")
+                .arg(Shown(path), reason);
     return false;
   }
   if (file.Device().write(data) != data.size() || !file.Commit(reason)) {
     if (reason.isEmpty()) reason = file.Device().errorString();
-    error = QStringLiteral("%1 could not be written: %2. The file was left as it was.")
+    error = QCoreApplication::translate("WholeFile",
+                                        "%1 could not be written: %2. The file was left as it was.")
                 .arg(Shown(path), reason);
     return false;
   }

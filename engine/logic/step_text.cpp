@@ -4,38 +4,53 @@
 #include <map>
 
 #include "engine/grid.h"
+#include "engine/translatable.h"
 
 namespace cw::logic {
 namespace {
+
+// A sentence pattern of this file in the player's language.
+std::string T(const char* pattern) {
+  return Translate("StepText", pattern);
+}
 
 std::string Digit(int d, int n) {
   return ValueText(d, n == 16 ? kSuper : kClassic);
 }
 
+std::string Number(int index) {
+  return std::to_string(index + 1);
+}
+
 std::string CellWords(int cell, int n) {
-  return "row " + std::to_string(cell / n + 1) + ", column " + std::to_string(cell % n + 1);
+  return Fill(T(CW_TRANSLATABLE("StepText", "row %1, column %2")),
+              {Number(cell / n), Number(cell % n)});
 }
 
 // The cell as a place in unit: "row 3, column 5 of box 2", "column 5 of row 3".
 std::string PlaceIn(int cell, int unit, int n) {
   switch (UnitKindOf(unit, n)) {
     case UnitKind::kRow:
-      return "column " + std::to_string(cell % n + 1) + " of " + UnitText(unit, n);
+      return Fill(T(CW_TRANSLATABLE("StepText", "column %1 of %2")),
+                  {Number(cell % n), UnitText(unit, n)});
     case UnitKind::kColumn:
-      return "row " + std::to_string(cell / n + 1) + " of " + UnitText(unit, n);
+      return Fill(T(CW_TRANSLATABLE("StepText", "row %1 of %2")),
+                  {Number(cell / n), UnitText(unit, n)});
     case UnitKind::kBox:
       break;
   }
-  return CellWords(cell, n) + " of " + UnitText(unit, n);
+  return Fill(T(CW_TRANSLATABLE("StepText", "%1 of %2")), {CellWords(cell, n), UnitText(unit, n)});
 }
 
-// "a", "a and b", "a, b and c".
-std::string Join(const std::vector<std::string>& parts) {
-  std::string text;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
-    text += parts[i];
-  }
+// "a", "a and b", "a, b and c"; with "or" for the last one when either is true.
+std::string Join(const std::vector<std::string>& parts, bool either = false) {
+  if (parts.empty()) return {};
+  const std::string comma = T(CW_TRANSLATABLE("StepText", "%1, %2"));
+  const std::string last = either ? T(CW_TRANSLATABLE("StepText", "%1 or %2"))
+                                  : T(CW_TRANSLATABLE("StepText", "%1 and %2"));
+  std::string text = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i)
+    text = Fill(i + 1 == parts.size() ? last : comma, {text, parts[i]});
   return text;
 }
 
@@ -45,10 +60,10 @@ std::string Cells(const std::vector<int>& cells, int n) {
   return Join(parts);
 }
 
-std::string Digits(const std::vector<int>& digits, int n) {
+std::string Digits(const std::vector<int>& digits, int n, bool either = false) {
   std::vector<std::string> parts;
   for (const int d : digits) parts.push_back(Digit(d, n));
-  return Join(parts);
+  return Join(parts, either);
 }
 
 std::string DigitsOf(unsigned mask, int n) {
@@ -56,6 +71,11 @@ std::string DigitsOf(unsigned mask, int n) {
   for (int d = 1; d <= n; ++d)
     if (mask & (1u << (d - 1))) digits.push_back(d);
   return Digits(digits, n);
+}
+
+// "r1c5 (1 or 3)".
+std::string CellWith(int cell, const std::string& digits, int n) {
+  return Fill(T(CW_TRANSLATABLE("StepText", "%1 (%2)")), {CellText(cell, n), digits});
 }
 
 // The eliminations as "r1c2, r1c3" when they all remove one digit, else "r1c2 (3, 5), ...".
@@ -69,17 +89,19 @@ std::string Removals(const Step& step) {
   std::vector<std::string> parts;
   const bool oneDigit = (digits & (digits - 1)) == 0;
   for (const auto& [cell, mask] : byCell)
-    parts.push_back(CellText(cell, step.gridSize) +
-                    (oneDigit ? "" : " (" + DigitsOf(mask, step.gridSize) + ")"));
+    parts.push_back(oneDigit ? CellText(cell, step.gridSize)
+                             : CellWith(cell, DigitsOf(mask, step.gridSize), step.gridSize));
   return Join(parts);
 }
 
 std::string Units(const std::vector<int>& units, size_t first, size_t count, int n) {
   std::vector<std::string> parts;
   for (size_t i = first; i < first + count && i < units.size(); ++i)
-    parts.push_back(std::to_string(UnitIndexOf(units[i], n) + 1));
-  const char* kind = UnitKindOf(units[first], n) == UnitKind::kRow ? "rows " : "columns ";
-  return kind + Join(parts);
+    parts.push_back(Number(UnitIndexOf(units[i], n)));
+  return Fill(UnitKindOf(units[first], n) == UnitKind::kRow
+                  ? T(CW_TRANSLATABLE("StepText", "rows %1"))
+                  : T(CW_TRANSLATABLE("StepText", "columns %1")),
+              {Join(parts)});
 }
 
 std::string ChainText(const Step& step) {
@@ -95,25 +117,63 @@ std::string ChainText(const Step& step) {
 }
 
 std::string Result(const Step& step) {
+  const int n = step.gridSize;
   if (!step.placements.empty()) {
     std::vector<std::string> parts;
     for (const CellDigit& p : step.placements)
-      parts.push_back(Digit(p.digit, step.gridSize) + " in " + CellText(p.cell, step.gridSize));
+      parts.push_back(Fill(T(CW_TRANSLATABLE("StepText", "%1 in %2")),
+                           {Digit(p.digit, n), CellText(p.cell, n)}));
     return Join(parts);
   }
   const int d = step.eliminations[0].digit;
   const bool oneDigit = std::all_of(step.eliminations.begin(), step.eliminations.end(),
                                     [&](const CellDigit& e) { return e.digit == d; });
-  return "the removal of " + (oneDigit ? Digit(d, step.gridSize) + " from " : "") + Removals(step);
+  if (oneDigit)
+    return Fill(T(CW_TRANSLATABLE("StepText", "the removal of %1 from %2")),
+                {Digit(d, n), Removals(step)});
+  return Fill(T(CW_TRANSLATABLE("StepText", "the removal of %1")), {Removals(step)});
 }
 
 // "r1c5 (1 or 3)".
 std::string CellHolding(int cell, std::vector<int> digits, int n) {
   std::sort(digits.begin(), digits.end());
-  std::string text = CellText(cell, n) + " (";
-  for (size_t i = 0; i < digits.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == digits.size() ? " or " : ", ") + Digit(digits[i], n);
-  return text + ")";
+  return CellWith(cell, Digits(digits, n, true), n);
+}
+
+std::string FishText(const Step& s, const std::string& name, const std::string& d) {
+  const int n = s.gridSize;
+  const size_t k = s.units.size() / 2;
+  const std::string from = Units(s.units, 0, k, n);
+  const std::string to = Units(s.units, k, k, n);
+  if (s.fins.empty())
+    return Fill(T(CW_TRANSLATABLE("StepText",
+                                  "%1: in %2, %3 lies only in %4, so it leaves the rest of those "
+                                  "lines: %5.")),
+                {name, from, d, to, Removals(s)});
+  return Fill(s.fins.size() > 1
+                  ? T(CW_TRANSLATABLE("StepText",
+                                      "%1: in %2, %3 lies only in %4 or in the fins %5, so it "
+                                      "leaves the cells of those lines that see every fin: %6."))
+                  : T(CW_TRANSLATABLE("StepText",
+                                      "%1: in %2, %3 lies only in %4 or in the fin %5, so it "
+                                      "leaves the cells of those lines that see the fin: %6.")),
+              {name, from, d, to, Cells(s.fins, n), Removals(s)});
+}
+
+std::string ForcingText(const Step& s, const std::string& name) {
+  const int n = s.gridSize;
+  if (s.chain.size() == 1)
+    return Fill(T(CW_TRANSLATABLE("StepText",
+                                  "%1: %2 in %3 leads by singles to a contradiction, so %3 loses "
+                                  "it.")),
+                {name, Digit(s.chain[0].digit, n), CellText(s.chain[0].cell, n)});
+  const std::string source = s.units.empty()
+                                 ? Fill(T(CW_TRANSLATABLE("StepText", "whichever digit %1 takes")),
+                                        {CellText(s.cells[0], n)})
+                                 : Fill(T(CW_TRANSLATABLE("StepText", "wherever %1 goes in %2")),
+                                        {Digit(s.chain[0].digit, n), UnitText(s.units[0], n)});
+  return Fill(T(CW_TRANSLATABLE("StepText", "%1: %2, singles lead to %3.")),
+              {name, source, Result(s)});
 }
 
 }  // namespace
@@ -121,102 +181,103 @@ std::string CellHolding(int cell, std::vector<int> digits, int n) {
 std::string DescribeStep(const Step& s) {
   const int n = s.gridSize;
   const std::string d = s.digits.empty() ? "" : Digit(s.digits[0], n);
-  const std::string name = TechniqueName(s.technique);
+  const std::string name = Translate("Technique", TechniqueName(s.technique));
   switch (s.technique) {
     case Technique::kFullHouse:
-      return name + ": " + CellWords(s.cells[0], n) + " is the last empty cell of " +
-             UnitText(s.units[0], n) + ", so it takes " + d + ".";
+      return Fill(
+          T(CW_TRANSLATABLE("StepText", "%1: %2 is the last empty cell of %3, so it takes %4.")),
+          {name, CellWords(s.cells[0], n), UnitText(s.units[0], n), d});
     case Technique::kHiddenSingle:
-      return name + ": " + d + " can only go in " + PlaceIn(s.cells[0], s.units[0], n) + ".";
+      return Fill(T(CW_TRANSLATABLE("StepText", "%1: %2 can only go in %3.")),
+                  {name, d, PlaceIn(s.cells[0], s.units[0], n)});
     case Technique::kNakedSingle:
-      return name + ": " + d + " is the only candidate left in " + CellWords(s.cells[0], n) + ".";
+      return Fill(T(CW_TRANSLATABLE("StepText", "%1: %2 is the only candidate left in %3.")),
+                  {name, d, CellWords(s.cells[0], n)});
     case Technique::kPointing:
     case Technique::kClaiming:
-      return name + ": in " + UnitText(s.units[0], n) + ", " + d + " lies only in " +
-             UnitText(s.units[1], n) + ", so it leaves the rest of " + UnitText(s.units[1], n) +
-             ": " + Removals(s) + ".";
+      return Fill(T(CW_TRANSLATABLE("StepText",
+                                    "%1: in %2, %3 lies only in %4, so it leaves the rest of %4: "
+                                    "%5.")),
+                  {name, UnitText(s.units[0], n), d, UnitText(s.units[1], n), Removals(s)});
     case Technique::kNakedPair:
     case Technique::kNakedTriple:
     case Technique::kNakedQuad:
-      return name + ": " + Cells(s.cells, n) + " hold only " + Digits(s.digits, n) + " in " +
-             UnitText(s.units[0], n) + ", so the other cells there lose them: " + Removals(s) + ".";
+      return Fill(
+          T(CW_TRANSLATABLE("StepText",
+                            "%1: %2 hold only %3 in %4, so the other cells there lose "
+                            "them: %5.")),
+          {name, Cells(s.cells, n), Digits(s.digits, n), UnitText(s.units[0], n), Removals(s)});
     case Technique::kHiddenPair:
     case Technique::kHiddenTriple:
     case Technique::kHiddenQuad:
-      return name + ": in " + UnitText(s.units[0], n) + ", " + Digits(s.digits, n) + " fit only " +
-             Cells(s.cells, n) + ", so those cells lose their other candidates: " + Removals(s) +
-             ".";
+      return Fill(
+          T(CW_TRANSLATABLE("StepText",
+                            "%1: in %2, %3 fit only %4, so those cells lose their other "
+                            "candidates: %5.")),
+          {name, UnitText(s.units[0], n), Digits(s.digits, n), Cells(s.cells, n), Removals(s)});
     case Technique::kXWing:
     case Technique::kSwordfish:
     case Technique::kJellyfish:
     case Technique::kFinnedXWing:
     case Technique::kFinnedSwordfish:
-    case Technique::kFinnedJellyfish: {
-      const size_t k = s.units.size() / 2;
-      const std::vector<int>& fins = s.fins;
-      const bool finned = !fins.empty();
-      return name + ": in " + Units(s.units, 0, k, n) + ", " + d + " lies only in " +
-             Units(s.units, k, k, n) +
-             (!finned           ? ""
-              : fins.size() > 1 ? " or in the fins " + Cells(s.fins, n)
-                                : " or in the fin " + Cells(s.fins, n)) +
-             ", so it leaves the " +
-             (!finned           ? "rest of those lines"
-              : fins.size() > 1 ? "cells of those lines that see every fin"
-                                : "cells of those lines that see the fin") +
-             ": " + Removals(s) + ".";
-    }
+    case Technique::kFinnedJellyfish:
+      return FishText(s, name, d);
     case Technique::kSkyscraper:
     case Technique::kTwoStringKite:
     case Technique::kXChain:
     case Technique::kXYChain:
-      return name + ": " + ChainText(s) + "; one end holds " + d +
-             ", so the cells that see both ends lose it: " + Removals(s) + ".";
+      return Fill(T(CW_TRANSLATABLE("StepText",
+                                    "%1: %2; one end holds %3, so the cells that see both ends "
+                                    "lose it: %4.")),
+                  {name, ChainText(s), d, Removals(s)});
     case Technique::kXYWing:
-      return name + ": " + CellHolding(s.cells[0], {s.digits[1], s.digits[2]}, n) + " sees " +
-             CellHolding(s.cells[1], {s.digits[1], s.digits[0]}, n) + " and " +
-             CellHolding(s.cells[2], {s.digits[2], s.digits[0]}, n) +
-             ": whichever it is, one of these two is " + d +
-             ", so the cells that see both lose it: " + Removals(s) + ".";
+      return Fill(T(CW_TRANSLATABLE("StepText",
+                                    "%1: %2 sees %3 and %4: whichever it is, one of these two is "
+                                    "%5, so the cells that see both lose it: %6.")),
+                  {name, CellHolding(s.cells[0], {s.digits[1], s.digits[2]}, n),
+                   CellHolding(s.cells[1], {s.digits[1], s.digits[0]}, n),
+                   CellHolding(s.cells[2], {s.digits[2], s.digits[0]}, n), d, Removals(s)});
     case Technique::kXYZWing:
-      return name + ": " + CellHolding(s.cells[0], s.digits, n) + " sees " +
-             CellHolding(s.cells[1], {s.digits[1], s.digits[0]}, n) + " and " +
-             CellHolding(s.cells[2], {s.digits[2], s.digits[0]}, n) + ": one of the three is " + d +
-             ", so the cells that see all three lose it: " + Removals(s) + ".";
+      return Fill(T(CW_TRANSLATABLE("StepText",
+                                    "%1: %2 sees %3 and %4: one of the three is %5, so the cells "
+                                    "that see all three lose it: %6.")),
+                  {name, CellHolding(s.cells[0], s.digits, n),
+                   CellHolding(s.cells[1], {s.digits[1], s.digits[0]}, n),
+                   CellHolding(s.cells[2], {s.digits[2], s.digits[0]}, n), d, Removals(s)});
     case Technique::kWWing:
-      return name + ": " + CellText(s.cells[0], n) + " and " + CellText(s.cells[3], n) +
-             " hold only " + Digits(s.digits, n) + ", and the " + Digit(s.digits[1], n) + " of " +
-             UnitText(s.units[0], n) + " is in " + CellText(s.cells[1], n) + " or " +
-             CellText(s.cells[2], n) + ", which see one each, so one of the two is " + d +
-             " and the cells that see both lose it: " + Removals(s) + ".";
+      return Fill(T(CW_TRANSLATABLE("StepText",
+                                    "%1: %2 and %3 hold only %4, and the %5 of %6 is in %7 or %8, "
+                                    "which see one each, so one of the two is %9 and the cells "
+                                    "that see both lose it: %10.")),
+                  {name, CellText(s.cells[0], n), CellText(s.cells[3], n), Digits(s.digits, n),
+                   Digit(s.digits[1], n), UnitText(s.units[0], n), CellText(s.cells[1], n),
+                   CellText(s.cells[2], n), d, Removals(s)});
     case Technique::kSimpleColouring: {
-      const std::string colours = name + ": the strong links of " + d + " colour " +
-                                  Cells(s.cells, n) + " against " + Cells(s.otherColour, n);
-      if (s.eliminations.size() == s.cells.size() && s.eliminations[0].cell == s.cells[0])
-        return colours + "; two cells of the first colour see each other, so none of them holds " +
-               d + ": " + Removals(s) + ".";
-      return colours + "; one colour holds " + d +
-             ", so the cells that see both colours lose it: " + Removals(s) + ".";
+      const bool clash =
+          s.eliminations.size() == s.cells.size() && s.eliminations[0].cell == s.cells[0];
+      return Fill(clash ? T(CW_TRANSLATABLE("StepText",
+                                            "%1: the strong links of %2 colour %3 against %4; two "
+                                            "cells of the first colour see each other, so none of "
+                                            "them holds %2: %5."))
+                        : T(CW_TRANSLATABLE("StepText",
+                                            "%1: the strong links of %2 colour %3 against %4; one "
+                                            "colour holds %2, so the cells that see both colours "
+                                            "lose it: %5.")),
+                  {name, d, Cells(s.cells, n), Cells(s.otherColour, n), Removals(s)});
     }
-    case Technique::kForcingChain: {
-      if (s.chain.size() == 1)
-        return name + ": " + Digit(s.chain[0].digit, n) + " in " + CellText(s.chain[0].cell, n) +
-               " leads by singles to a contradiction, so " + CellText(s.chain[0].cell, n) +
-               " loses it.";
-      std::string source = s.units.empty() ? "whichever digit " + CellText(s.cells[0], n) + " takes"
-                                           : "wherever " + Digit(s.chain[0].digit, n) +
-                                                 " goes in " + UnitText(s.units[0], n);
-      return name + ": " + source + ", singles lead to " + Result(s) + ".";
-    }
+    case Technique::kForcingChain:
+      return ForcingText(s, name);
     case Technique::kTrialAndError:
       break;
   }
-  return name + ".";
+  return Fill(T(CW_TRANSLATABLE("StepText", "%1.")), {name});
 }
 
 std::string UnitText(int unit, int n) {
-  static const char* const kKinds[] = {"row ", "column ", "box "};
-  return kKinds[static_cast<int>(UnitKindOf(unit, n))] + std::to_string(UnitIndexOf(unit, n) + 1);
+  static const char* const kKinds[] = {CW_TRANSLATABLE("StepText", "row %1"),
+                                       CW_TRANSLATABLE("StepText", "column %1"),
+                                       CW_TRANSLATABLE("StepText", "box %1")};
+  return Fill(T(kKinds[static_cast<int>(UnitKindOf(unit, n))]), {Number(UnitIndexOf(unit, n))});
 }
 
 std::string CellText(int cell, int n) {
@@ -229,13 +290,18 @@ std::string CellText(int cell, int n) {
 }
 
 std::string LevelPhrase(Technique hardest) {
-  if (IsSingle(hardest)) return "singles only";
-  if (hardest == Technique::kTrialAndError) return "needs trial and error";
-  const std::string name = TechniqueName(hardest);
-  const bool vowel = std::string("AEIOUX").find(name[0]) != std::string::npos;
+  if (IsSingle(hardest)) return T(CW_TRANSLATABLE("StepText", "singles only"));
+  if (hardest == Technique::kTrialAndError)
+    return T(CW_TRANSLATABLE("StepText", "needs trial and error"));
+  const char* english = TechniqueName(hardest);
+  const bool vowel = std::string("AEIOUX").find(english[0]) != std::string::npos;
   const bool plural = hardest == Technique::kPointing || hardest == Technique::kClaiming ||
                       hardest == Technique::kSimpleColouring;
-  return std::string("needs ") + (plural ? "" : vowel ? "an " : "a ") + name;
+  // The article follows the English name; each language words the three patterns its own way.
+  const char* pattern = plural  ? CW_TRANSLATABLE("StepText", "needs %1")
+                        : vowel ? CW_TRANSLATABLE("StepText", "needs an %1")
+                                : CW_TRANSLATABLE("StepText", "needs a %1");
+  return Fill(T(pattern), {Translate("Technique", english)});
 }
 
 }  // namespace cw::logic

@@ -1,5 +1,7 @@
 #include "engine/logic/technique.h"
 
+#include "engine/translatable.h"
+
 namespace cw::logic {
 namespace {
 
@@ -9,33 +11,33 @@ struct TechniqueInfo {
 };
 
 constexpr TechniqueInfo kInfo[kTechniqueCount] = {
-    {"Full House", 4},
-    {"Hidden Single", 14},
-    {"Naked Single", 4},
-    {"Locked Candidates (Pointing)", 50},
-    {"Locked Candidates (Claiming)", 50},
-    {"Naked Pair", 60},
-    {"Hidden Pair", 70},
-    {"Naked Triple", 80},
-    {"Hidden Triple", 100},
-    {"Naked Quad", 120},
-    {"Hidden Quad", 150},
-    {"X-Wing", 140},
-    {"Swordfish", 150},
-    {"Jellyfish", 160},
-    {"Skyscraper", 130},
-    {"2-String Kite", 150},
-    {"Finned X-Wing", 150},
-    {"Finned Swordfish", 200},
-    {"Finned Jellyfish", 240},
-    {"XY-Wing", 160},
-    {"XYZ-Wing", 180},
-    {"W-Wing", 150},
-    {"Simple Colouring", 150},
-    {"X-Chain", 260},
-    {"XY-Chain", 260},
-    {"Forcing Chain", 500},
-    {"Trial and Error", 10000},
+    {CW_TRANSLATABLE("Technique", "Full House"), 4},
+    {CW_TRANSLATABLE("Technique", "Hidden Single"), 14},
+    {CW_TRANSLATABLE("Technique", "Naked Single"), 4},
+    {CW_TRANSLATABLE("Technique", "Locked Candidates (Pointing)"), 50},
+    {CW_TRANSLATABLE("Technique", "Locked Candidates (Claiming)"), 50},
+    {CW_TRANSLATABLE("Technique", "Naked Pair"), 60},
+    {CW_TRANSLATABLE("Technique", "Hidden Pair"), 70},
+    {CW_TRANSLATABLE("Technique", "Naked Triple"), 80},
+    {CW_TRANSLATABLE("Technique", "Hidden Triple"), 100},
+    {CW_TRANSLATABLE("Technique", "Naked Quad"), 120},
+    {CW_TRANSLATABLE("Technique", "Hidden Quad"), 150},
+    {CW_TRANSLATABLE("Technique", "X-Wing"), 140},
+    {CW_TRANSLATABLE("Technique", "Swordfish"), 150},
+    {CW_TRANSLATABLE("Technique", "Jellyfish"), 160},
+    {CW_TRANSLATABLE("Technique", "Skyscraper"), 130},
+    {CW_TRANSLATABLE("Technique", "2-String Kite"), 150},
+    {CW_TRANSLATABLE("Technique", "Finned X-Wing"), 150},
+    {CW_TRANSLATABLE("Technique", "Finned Swordfish"), 200},
+    {CW_TRANSLATABLE("Technique", "Finned Jellyfish"), 240},
+    {CW_TRANSLATABLE("Technique", "XY-Wing"), 160},
+    {CW_TRANSLATABLE("Technique", "XYZ-Wing"), 180},
+    {CW_TRANSLATABLE("Technique", "W-Wing"), 150},
+    {CW_TRANSLATABLE("Technique", "Simple Colouring"), 150},
+    {CW_TRANSLATABLE("Technique", "X-Chain"), 260},
+    {CW_TRANSLATABLE("Technique", "XY-Chain"), 260},
+    {CW_TRANSLATABLE("Technique", "Forcing Chain"), 500},
+    {CW_TRANSLATABLE("Technique", "Trial and Error"), 10000},
 };
 
 }  // namespace

@@ -39,7 +39,7 @@ enum class Technique : uint8_t {
 inline constexpr int kTechniqueCount = static_cast<int>(Technique::kTrialAndError) + 1;
 
 // The name the command-line tool prints, e.g. "X-Wing".
-const char* TechniqueName(Technique technique);
+const char* TechniqueName(Technique technique);  // English; context "Technique" translates it
 
 // Points a step of this technique adds to a rating (a public difficulty scale: singles a few
 // points, fish and wings over a hundred, forcing chains five hundred, guessing ten thousand).
