@@ -5,66 +5,66 @@
     <name>BestTimes</name>
     <message>
         <source>Best Times - Classic Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores tiempos – Sudoku clásico</translation>
     </message>
     <message>
         <source>Best Times - Super Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores tiempos – Super Sudoku</translation>
     </message>
     <message>
         <source>Your Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu tiempo</translation>
     </message>
     <message>
         <source>Well done! You have one of the best times.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bien hecho! Tienes uno de los mejores tiempos.</translation>
     </message>
     <message>
         <source>Try again with coaching &amp; auto pencil turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a intentarlo sin el modo entrenador ni las notas automáticas.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre</translation>
     </message>
 </context>
 <context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
-        <translation type="unfinished"></translation>
+        <translation> MODO RESOLVER</translation>
     </message>
     <message>
         <source>%1 - Time: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Tiempo: %2</translation>
     </message>
     <message>
         <source>   PRACTICE GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>   PARTIDA DE PRÁCTICA</translation>
     </message>
     <message>
         <source>Solve Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo resolver</translation>
     </message>
     <message>
         <source>Entered Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku introducido</translation>
     </message>
     <message>
         <source>Game: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida: %1/%2</translation>
     </message>
     <message>
         <source>Solve Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver solución</translation>
     </message>
     <message>
         <source> - Working... press Esc to stop</source>
-        <translation type="unfinished"></translation>
+        <translation> – Trabajando… pulsa Esc para detener</translation>
     </message>
 </context>
 <context>
@@ -74,947 +74,968 @@
 click OK to try to put them right.
 You can use Coaching Mode on the Levels menu
 to show you where you&apos;ve gone wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno o más números son incorrectos.
+Pulsa Aceptar para intentar corregirlos.
+El modo entrenador del menú Opciones
+te muestra dónde te has equivocado.</translation>
     </message>
 </context>
 <context>
     <name>Hint</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>No step by logic applies here: %1 can only be told from the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no sirve ningún paso lógico: la casilla de la %1 solo se puede saber por la solución.</translation>
     </message>
     <message>
         <source>The pencil marks of %1 leave out its digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notas de la casilla de la %1 no incluyen su número.</translation>
     </message>
     <message>
         <source>The %1 in %2 is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 de la %2 es incorrecto.</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy fácil</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabólico</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar partida</translation>
     </message>
     <message>
         <source>Select &amp;Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir partida…</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <source>Puzzle Ra&amp;ting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valorar el sudoku…</translation>
     </message>
     <message>
         <source>&amp;Enter Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Introducir sudoku</translation>
     </message>
     <message>
         <source>&amp;Clear Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar solución</translation>
     </message>
     <message>
         <source>&amp;Save Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar partida…</translation>
     </message>
     <message>
         <source>&amp;Load Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir partida…</translation>
     </message>
     <message>
         <source>Save as &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como i&amp;magen…</translation>
     </message>
     <message>
         <source>&amp;Best Times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores &amp;tiempos…</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimi&amp;r…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nivel</translation>
     </message>
     <message>
         <source>Classic (9x9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico (9x9)</translation>
     </message>
     <message>
         <source>Super (16x16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Super (16x16)</translation>
     </message>
     <message>
         <source>&amp;Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muy fácil</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fácil</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;edio</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difícil</translation>
     </message>
     <message>
         <source>&amp;Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia&amp;bólico</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Coaching Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;entrenador</translation>
     </message>
     <message>
         <source>&amp;Auto Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas &amp;automáticas</translation>
     </message>
     <message>
         <source>Clear &amp;Pencil Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar notas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrucciones</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de…</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku</translation>
     </message>
 </context>
 <context>
     <name>PracticeQuestion</name>
     <message>
         <source>Are you sure you want to turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres activarlo?</translation>
     </message>
     <message>
         <source>Turning coaching mode on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activas el modo entrenador, esta será una partida de práctica</translation>
     </message>
     <message>
         <source>Turning auto-pencil on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activas las notas automáticas, esta será una partida de práctica</translation>
     </message>
     <message>
         <source>Using a hint will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Si usas una pista, esta será una partida de práctica</translation>
     </message>
     <message>
         <source>Do you want a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres una pista?</translation>
     </message>
     <message>
         <source>%1
 and you will not be able to record a best time.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+y no podrás registrar un mejor tiempo.
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsKeeper</name>
     <message>
         <source>The level, the options and the best times that could not be read are back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel, las opciones y los mejores tiempos que no se pudieron leer vuelven a sus valores predeterminados.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read, and no copy of it could be kept: %2
 %3
 The file will be left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de configuración %1 ni guardar una copia: %2
+%3
+El archivo se dejará como está.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read; it was copied to %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de configuración %1; se copió en %2.
+%3</translation>
     </message>
     <message>
         <source>The best time will be stored again when Cellwright closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mejor tiempo se volverá a guardar al cerrar Cellwright.</translation>
     </message>
     <message>
         <source>The level, the options and the best times of this run could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar el nivel, las opciones ni los mejores tiempos de esta sesión.</translation>
     </message>
     <message>
         <source>Error saving settings: %1 was left as it was, since it could not be read and no copy of it could be kept.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la configuración: %1 se dejó como estaba, porque no se pudo leer ni guardar una copia.
+%2</translation>
     </message>
     <message>
         <source>Error saving settings: %1 is held by another Cellwright (%2).
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la configuración: otro Cellwright está usando %1 (%2).
+%3</translation>
     </message>
     <message>
         <source>Error saving settings: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la configuración: %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>%1 could not be copied to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar %1 en %2: %3.</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>column %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna %1 de %2</translation>
     </message>
     <message>
         <source>row %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1 de %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla (%1) en %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>las filas %1</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>las columnas %1</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>the removal of %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>quitar el %1 de %2</translation>
     </message>
     <message>
         <source>the removal of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quitar %1</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of those lines: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: en %2, el %3 solo está en %4, así que sale del resto de esas líneas: %5.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fins %5, so it leaves the cells of those lines that see every fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: en %2, el %3 solo está en %4 o en las aletas %5, así que sale de las casillas de esas líneas que ven todas las aletas: %6.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fin %5, so it leaves the cells of those lines that see the fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: en %2, el %3 solo está en %4 o en la aleta %5, así que sale de las casillas de esas líneas que ven la aleta: %6.</translation>
     </message>
     <message>
         <source>%1: %2 in %3 leads by singles to a contradiction, so %3 loses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el %2 en %3 lleva por únicos a una contradicción, así que %3 lo pierde.</translation>
     </message>
     <message>
         <source>whichever digit %1 takes</source>
-        <translation type="unfinished"></translation>
+        <translation>tome %1 el número que tome</translation>
     </message>
     <message>
         <source>wherever %1 goes in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vaya el %1 donde vaya en %2</translation>
     </message>
     <message>
         <source>%1: %2, singles lead to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, los únicos llevan a %3.</translation>
     </message>
     <message>
         <source>%1: %2 is the last empty cell of %3, so it takes %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la casilla (%2) es la última vacía en %3, así que lleva el %4.</translation>
     </message>
     <message>
         <source>%1: %2 can only go in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el %2 solo puede ir en %3.</translation>
     </message>
     <message>
         <source>%1: %2 is the only candidate left in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el %2 es el único candidato que queda en la casilla (%3).</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: en %2, el %3 solo está en %4, así que sale de las demás casillas en %4: %5.</translation>
     </message>
     <message>
         <source>%1: %2 hold only %3 in %4, so the other cells there lose them: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 solo contienen %3 en %4, así que las demás casillas de allí los pierden: %5.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 fit only %4, so those cells lose their other candidates: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: en %2, %3 solo caben en %4, así que esas casillas pierden sus otros candidatos: %5.</translation>
     </message>
     <message>
         <source>%1: %2; one end holds %3, so the cells that see both ends lose it: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; un extremo contiene el %3, así que las casillas que ven ambos extremos lo pierden: %4.</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: whichever it is, one of these two is %5, so the cells that see both lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ve %3 y %4: sea cual sea, una de estas dos es %5, así que las casillas que ven ambas lo pierden: %6.</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: one of the three is %5, so the cells that see all three lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ve %3 y %4: una de las tres es %5, así que las casillas que ven las tres lo pierden: %6.</translation>
     </message>
     <message>
         <source>%1: %2 and %3 hold only %4, and the %5 of %6 is in %7 or %8, which see one each, so one of the two is %9 and the cells that see both lose it: %10.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 y %3 solo contienen %4, y el %5 en %6 está en %7 o %8, que ven una cada una, así que una de las dos es %9 y las casillas que ven ambas lo pierden: %10.</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; two cells of the first colour see each other, so none of them holds %2: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: los enlaces fuertes del %2 colorean %3 frente a %4; dos casillas del primer color se ven, así que ninguna contiene el %2: %5.</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; one colour holds %2, so the cells that see both colours lose it: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: los enlaces fuertes del %2 colorean %3 frente a %4; un color contiene el %2, así que las casillas que ven ambos colores lo pierden: %5.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque %1</translation>
     </message>
     <message>
         <source>singles only</source>
-        <translation type="unfinished"></translation>
+        <translation>solo únicos</translation>
     </message>
     <message>
         <source>needs trial and error</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere prueba y error</translation>
     </message>
     <message>
         <source>needs %1</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere %1</translation>
     </message>
     <message>
         <source>needs an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere un %1</translation>
     </message>
     <message>
         <source>needs a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere un %1</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa llena</translation>
     </message>
     <message>
         <source>Hidden Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Único oculto</translation>
     </message>
     <message>
         <source>Naked Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Único desnudo</translation>
     </message>
     <message>
         <source>Locked Candidates (Pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidatos bloqueados (apuntando)</translation>
     </message>
     <message>
         <source>Locked Candidates (Claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidatos bloqueados (reclamando)</translation>
     </message>
     <message>
         <source>Naked Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareja desnuda</translation>
     </message>
     <message>
         <source>Hidden Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareja oculta</translation>
     </message>
     <message>
         <source>Naked Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Trío desnudo</translation>
     </message>
     <message>
         <source>Hidden Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Trío oculto</translation>
     </message>
     <message>
         <source>Naked Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarteto desnudo</translation>
     </message>
     <message>
         <source>Hidden Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarteto oculto</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pez espada</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Medusa</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascacielos</translation>
     </message>
     <message>
         <source>2-String Kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cometa</translation>
     </message>
     <message>
         <source>Finned X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing con aleta</translation>
     </message>
     <message>
         <source>Finned Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pez espada con aleta</translation>
     </message>
     <message>
         <source>Finned Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Medusa con aleta</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>Simple Colouring</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloreado simple</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena X</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena XY</translation>
     </message>
     <message>
         <source>Forcing Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena forzada</translation>
     </message>
     <message>
         <source>Trial and Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba y error</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>%1 is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1: %2.</translation>
     </message>
     <message>
         <source>%1 is too large (over %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande (más de %2 bytes).</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta.</translation>
     </message>
     <message>
         <source>%1 is not a plain file; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal; se dejó como estaba.</translation>
     </message>
     <message>
         <source>%1 could not be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear %1: %2.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2. El archivo se dejó como estaba.</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutCommand</name>
     <message>
         <source>Cellwright help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Cellwright</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutDialog</name>
     <message>
         <source>About %1 V%2.%3.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1 V%2.%3.%4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright – Sudoku en tamaño clásico y super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda, instrucciones y novedades del juego</translation>
     </message>
     <message>
         <source>Puzzles made by Cellwright&apos;s own generator: every game number
 gives one symmetric puzzle with exactly one solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudokus creados por el generador de Cellwright: cada número de partida
+da un sudoku simétrico con una única solución.</translation>
     </message>
     <message>
         <source>Written in C++ with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito en C++ con Qt.</translation>
     </message>
 </context>
 <context>
     <name>cw::BestTimesDialog</name>
     <message>
         <source>V. Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy fácil</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabólico</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.º</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2.º</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3.º</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4.º</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5.º</translation>
     </message>
     <message>
         <source>Best Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores tiempos</translation>
     </message>
     <message>
         <source>Reset Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar tiempos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Reset all scores and names?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar todos los tiempos y nombres?</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardInput</name>
     <message>
         <source>Error placing number</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al colocar el número</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardView</name>
     <message>
         <source>Sudoku board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de sudoku</translation>
     </message>
 </context>
 <context>
     <name>cw::ClientArea</name>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver solución</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright – Sudoku en tamaño clásico y super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un número arriba (o pulsa una tecla) y haz clic en el sudoku para colocarlo.
+
+Clic derecho para borrar o anotar en una casilla vacía.</translation>
     </message>
 </context>
 <context>
     <name>cw::DigitToolbar</name>
     <message>
         <source>Digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número %1</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Goma</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Undo previous move</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última jugada</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer la jugada</translation>
     </message>
 </context>
 <context>
     <name>cw::GameCourse</name>
     <message>
         <source>Create a new puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear un sudoku nuevo?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Restart current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar la partida actual?</translation>
     </message>
     <message>
         <source>Are you sure you want to see the answer?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres ver la solución?</translation>
     </message>
     <message>
         <source>Abandon current game and change to Classic Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abandonar la partida actual y pasar al sudoku clásico?</translation>
     </message>
     <message>
         <source>Abandon current game and change to Super Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abandonar la partida actual y pasar al Super Sudoku?</translation>
     </message>
 </context>
 <context>
     <name>cw::HelpWindow</name>
     <message>
         <source>Cellwright Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Cellwright</translation>
     </message>
 </context>
 <context>
     <name>cw::HintCommand</name>
     <message>
         <source>erase it</source>
-        <translation type="unfinished"></translation>
+        <translation>borrarlo</translation>
     </message>
     <message>
         <source>pencil it in</source>
-        <translation type="unfinished"></translation>
+        <translation>anotarlo</translation>
     </message>
     <message>
         <source>place the digit</source>
-        <translation type="unfinished"></translation>
+        <translation>colocar el número</translation>
     </message>
     <message>
         <source>play the step</source>
-        <translation type="unfinished"></translation>
+        <translation>aplicar el paso</translation>
     </message>
     <message>
         <source>place its digit</source>
-        <translation type="unfinished"></translation>
+        <translation>colocar su número</translation>
     </message>
     <message>
         <source>%1
 
 Hint (H) again: %2.
 Escape: hide the hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Pista (H) otra vez: %2.
+Esc: ocultar la pista.</translation>
     </message>
 </context>
 <context>
     <name>cw::ImageCommand</name>
     <message>
         <source>The picture could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo codificar la imagen.</translation>
     </message>
     <message>
         <source>Save as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <source>Error saving image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la imagen: %1</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp);;PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de mapa de bits (*.bmp);;Imagen PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>cw::MainWindow</name>
     <message>
         <source>Exit Cellwright?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir de Cellwright?</translation>
     </message>
 </context>
 <context>
     <name>cw::OptionsDialog</name>
     <message>
         <source>Number follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>El número sigue al ratón</translation>
     </message>
     <message>
         <source>Mark mistakes by shape too</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar también los errores con una forma</translation>
     </message>
     <message>
         <source>Place typed digits at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar los números tecleados en el cursor</translation>
     </message>
     <message>
         <source>Highlight the selected digit on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar el número elegido en el tablero</translation>
     </message>
     <message>
         <source>Shade the cursor&apos;s row, column and box</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombrear la fila, la columna y el bloque del cursor</translation>
     </message>
     <message>
         <source>Resume an unfinished game when Cellwright starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar una partida sin terminar al iniciar Cellwright</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Grid colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la cuadrícula:</translation>
     </message>
     <message>
         <source>Given numbers colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de los números dados:</translation>
     </message>
     <message>
         <source>Number font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de los números:</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminados</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>cw::PrintCommand</name>
     <message>
         <source>Error printing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al imprimir: %1</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la impresora.</translation>
     </message>
     <message>
         <source>Cannot write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1.</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar la página a la impresora.</translation>
     </message>
 </context>
 <context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos lógicos: %1</translation>
     </message>
     <message>
         <source>Steps by logic before trial and error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos lógicos antes de prueba y error: %1</translation>
     </message>
     <message>
         <source>Rating: %1 (%2)
 Hardest technique: %3
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración: %1 (%2)
+Técnica más difícil: %3
+%4</translation>
     </message>
 </context>
 <context>
     <name>cw::ResumeKeeper</name>
     <message>
         <source>It was set aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se apartó como %1.</translation>
     </message>
     <message>
         <source>It stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue en %1.</translation>
     </message>
     <message>
         <source>The unfinished game from the last time could not be resumed.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reanudar la partida sin terminar de la última vez.
+%1
+%2</translation>
     </message>
     <message>
         <source>The unfinished game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la partida sin terminar: %1</translation>
     </message>
 </context>
 <context>
@@ -1022,50 +1043,51 @@ Hardest technique: %3
     <message>
         <source>File was created with an earlier version of Cellwright
 or it isn&apos;t a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se creó con una versión anterior de Cellwright
+o no es un archivo válido.</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar partida</translation>
     </message>
     <message>
         <source>Error saving file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo: %1</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir partida</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el archivo: %1</translation>
     </message>
     <message>
         <source>Error loading file: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el archivo: %1: %2.</translation>
     </message>
     <message>
         <source>Sudoku puzzles (*.sud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudokus (*.sud)</translation>
     </message>
 </context>
 <context>
     <name>cw::SelectGameDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Select a game to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una partida</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Enter a number from 1 to 9999999</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un número del 1 al 9999999</translation>
     </message>
 </context>
 </TS>

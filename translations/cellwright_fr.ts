@@ -5,66 +5,66 @@
     <name>BestTimes</name>
     <message>
         <source>Best Times - Classic Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs temps – Sudoku classique</translation>
     </message>
     <message>
         <source>Best Times - Super Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs temps – Super Sudoku</translation>
     </message>
     <message>
         <source>Your Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre temps</translation>
     </message>
     <message>
         <source>Well done! You have one of the best times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#xa0;! Vous avez l’un des meilleurs temps.</translation>
     </message>
     <message>
         <source>Try again with coaching &amp; auto pencil turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayez sans le mode entraînement ni les notes automatiques.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre nom</translation>
     </message>
 </context>
 <context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
-        <translation type="unfinished"></translation>
+        <translation> MODE RÉSOLUTION</translation>
     </message>
     <message>
         <source>%1 - Time: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Temps&#xa0;: %2</translation>
     </message>
     <message>
         <source>   PRACTICE GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>   PARTIE D’ENTRAÎNEMENT</translation>
     </message>
     <message>
         <source>Solve Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode résolution</translation>
     </message>
     <message>
         <source>Entered Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille saisie</translation>
     </message>
     <message>
         <source>Game: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie&#xa0;: %1/%2</translation>
     </message>
     <message>
         <source>Solve Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la solution</translation>
     </message>
     <message>
         <source> - Working... press Esc to stop</source>
-        <translation type="unfinished"></translation>
+        <translation> – Calcul en cours… Échap pour arrêter</translation>
     </message>
 </context>
 <context>
@@ -74,947 +74,968 @@
 click OK to try to put them right.
 You can use Coaching Mode on the Levels menu
 to show you where you&apos;ve gone wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou plusieurs chiffres sont faux.
+Cliquez sur OK pour les corriger.
+Le mode entraînement du menu Options
+vous montre où sont vos erreurs.</translation>
     </message>
 </context>
 <context>
     <name>Hint</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la case (ligne %1, colonne %2)</translation>
     </message>
     <message>
         <source>No step by logic applies here: %1 can only be told from the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune étape logique ne s’applique ici&#xa0;: %1 ne peut être trouvée qu’à partir de la solution.</translation>
     </message>
     <message>
         <source>The pencil marks of %1 leave out its digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes de %1 n’incluent pas son chiffre.</translation>
     </message>
     <message>
         <source>The %1 in %2 is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 dans %2 est faux.</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Très facile</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabolique</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommencer la partie</translation>
     </message>
     <message>
         <source>Select &amp;Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir une partie…</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>Puzzle Ra&amp;ting...</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;valuer la grille…</translation>
     </message>
     <message>
         <source>&amp;Enter Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saisir une grille</translation>
     </message>
     <message>
         <source>&amp;Clear Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer la solution</translation>
     </message>
     <message>
         <source>&amp;Save Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enre&amp;gistrer la partie…</translation>
     </message>
     <message>
         <source>&amp;Load Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une partie…</translation>
     </message>
     <message>
         <source>Save as &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme i&amp;mage…</translation>
     </message>
     <message>
         <source>&amp;Best Times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs &amp;temps…</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau</translation>
     </message>
     <message>
         <source>Classic (9x9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique (9x9)</translation>
     </message>
     <message>
         <source>Super (16x16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Super (16x16)</translation>
     </message>
     <message>
         <source>&amp;Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Très facile</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Facile</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moyen</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficile</translation>
     </message>
     <message>
         <source>&amp;Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia&amp;bolique</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Coaching Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;entraînement</translation>
     </message>
     <message>
         <source>&amp;Auto Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notes automatiques</translation>
     </message>
     <message>
         <source>Clear &amp;Pencil Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer les notes</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mode d’emploi</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos…</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku</translation>
     </message>
 </context>
 <context>
     <name>PracticeQuestion</name>
     <message>
         <source>Are you sure you want to turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment l’activer&#xa0;?</translation>
     </message>
     <message>
         <source>Turning coaching mode on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode entraînement fera de cette partie une partie d’entraînement</translation>
     </message>
     <message>
         <source>Turning auto-pencil on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les notes automatiques fera de cette partie une partie d’entraînement</translation>
     </message>
     <message>
         <source>Using a hint will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un indice fera de cette partie une partie d’entraînement</translation>
     </message>
     <message>
         <source>Do you want a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous un indice&#xa0;?</translation>
     </message>
     <message>
         <source>%1
 and you will not be able to record a best time.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+et vous ne pourrez pas enregistrer de meilleur temps.
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsKeeper</name>
     <message>
         <source>The level, the options and the best times that could not be read are back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau, les options et les meilleurs temps qui n’ont pas pu être lus reprennent leurs valeurs par défaut.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read, and no copy of it could be kept: %2
 %3
 The file will be left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 n’a pas pu être lu et aucune copie n’a pu en être gardée&#xa0;: %2
+%3
+Le fichier sera laissé tel quel.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read; it was copied to %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 n’a pas pu être lu ; il a été copié sous %2.
+%3</translation>
     </message>
     <message>
         <source>The best time will be stored again when Cellwright closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le meilleur temps sera de nouveau enregistré à la fermeture de Cellwright.</translation>
     </message>
     <message>
         <source>The level, the options and the best times of this run could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau, les options et les meilleurs temps de cette session n’ont pas pu être gardés.</translation>
     </message>
     <message>
         <source>Error saving settings: %1 was left as it was, since it could not be read and no copy of it could be kept.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’enregistrement des réglages&#xa0;: %1 a été laissé tel quel, car il n’a pas pu être lu et aucune copie n’a pu en être gardée.
+%2</translation>
     </message>
     <message>
         <source>Error saving settings: %1 is held by another Cellwright (%2).
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’enregistrement des réglages&#xa0;: %1 est utilisé par un autre Cellwright (%2).
+%3</translation>
     </message>
     <message>
         <source>Error saving settings: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’enregistrement des réglages&#xa0;: %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>%1 could not be copied to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être copié sous %2&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la case (ligne %1, colonne %2)</translation>
     </message>
     <message>
         <source>column %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la case en colonne %1 dans %2</translation>
     </message>
     <message>
         <source>row %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la case en ligne %1 dans %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les lignes %1</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les colonnes %1</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>the removal of %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l’élimination du %1 de %2</translation>
     </message>
     <message>
         <source>the removal of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’élimination de %1</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of those lines: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: dans %2, le %3 ne se trouve que dans %4, il est donc éliminé du reste de ces lignes&#xa0;: %5.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fins %5, so it leaves the cells of those lines that see every fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: dans %2, le %3 ne se trouve que dans %4 ou dans les nageoires %5, il est donc éliminé des cases de ces lignes qui voient toutes les nageoires&#xa0;: %6.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fin %5, so it leaves the cells of those lines that see the fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: dans %2, le %3 ne se trouve que dans %4 ou dans la nageoire %5, il est donc éliminé des cases de ces lignes qui voient la nageoire&#xa0;: %6.</translation>
     </message>
     <message>
         <source>%1: %2 in %3 leads by singles to a contradiction, so %3 loses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le %2 en %3 mène par singletons à une contradiction, %3 le perd donc.</translation>
     </message>
     <message>
         <source>whichever digit %1 takes</source>
-        <translation type="unfinished"></translation>
+        <translation>quel que soit le chiffre de %1</translation>
     </message>
     <message>
         <source>wherever %1 goes in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>où que se place le %1 dans %2</translation>
     </message>
     <message>
         <source>%1: %2, singles lead to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2, les singletons mènent à %3.</translation>
     </message>
     <message>
         <source>%1: %2 is the last empty cell of %3, so it takes %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 est la dernière case vide dans %3, elle prend donc le %4.</translation>
     </message>
     <message>
         <source>%1: %2 can only go in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le %2 ne peut aller que dans %3.</translation>
     </message>
     <message>
         <source>%1: %2 is the only candidate left in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le %2 est le seul candidat restant dans %3.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: dans %2, le %3 ne se trouve que dans %4, il est donc éliminé ailleurs dans %4&#xa0;: %5.</translation>
     </message>
     <message>
         <source>%1: %2 hold only %3 in %4, so the other cells there lose them: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 ne contiennent que %3 dans %4, les autres cases y perdent donc ces candidats&#xa0;: %5.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 fit only %4, so those cells lose their other candidates: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: dans %2, %3 ne vont que dans %4, ces cases perdent donc leurs autres candidats&#xa0;: %5.</translation>
     </message>
     <message>
         <source>%1: %2; one end holds %3, so the cells that see both ends lose it: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 ; une extrémité contient le %3, les cases qui voient les deux extrémités le perdent donc&#xa0;: %4.</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: whichever it is, one of these two is %5, so the cells that see both lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 voit %3 et %4&#xa0;: quoi qu’il arrive, l’une de ces deux cases vaut %5, les cases qui voient les deux le perdent donc&#xa0;: %6.</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: one of the three is %5, so the cells that see all three lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 voit %3 et %4&#xa0;: l’une des trois vaut %5, les cases qui voient les trois le perdent donc&#xa0;: %6.</translation>
     </message>
     <message>
         <source>%1: %2 and %3 hold only %4, and the %5 of %6 is in %7 or %8, which see one each, so one of the two is %9 and the cells that see both lose it: %10.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 et %3 ne contiennent que %4, et le %5 de %6 est en %7 ou en %8, qui en voient chacune une ; l’une des deux vaut donc %9 et les cases qui voient les deux le perdent&#xa0;: %10.</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; two cells of the first colour see each other, so none of them holds %2: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les liens forts du %2 colorient %3 contre %4 ; deux cases de la première couleur se voient, aucune d’elles ne contient donc le %2&#xa0;: %5.</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; one colour holds %2, so the cells that see both colours lose it: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les liens forts du %2 colorient %3 contre %4 ; une couleur contient le %2, les cases qui voient les deux couleurs le perdent donc&#xa0;: %5.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la colonne %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc %1</translation>
     </message>
     <message>
         <source>singles only</source>
-        <translation type="unfinished"></translation>
+        <translation>singletons seulement</translation>
     </message>
     <message>
         <source>needs trial and error</source>
-        <translation type="unfinished"></translation>
+        <translation>demande des essais et erreurs</translation>
     </message>
     <message>
         <source>needs %1</source>
-        <translation type="unfinished"></translation>
+        <translation>demande %1</translation>
     </message>
     <message>
         <source>needs an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>demande un %1</translation>
     </message>
     <message>
         <source>needs a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>demande un %1</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière case libre</translation>
     </message>
     <message>
         <source>Hidden Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton caché</translation>
     </message>
     <message>
         <source>Naked Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton nu</translation>
     </message>
     <message>
         <source>Locked Candidates (Pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidats verrouillés (pointage)</translation>
     </message>
     <message>
         <source>Locked Candidates (Claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidats verrouillés (réclamation)</translation>
     </message>
     <message>
         <source>Naked Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire nue</translation>
     </message>
     <message>
         <source>Hidden Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire cachée</translation>
     </message>
     <message>
         <source>Naked Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Triplet nu</translation>
     </message>
     <message>
         <source>Hidden Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Triplet caché</translation>
     </message>
     <message>
         <source>Naked Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadruplet nu</translation>
     </message>
     <message>
         <source>Hidden Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadruplet caché</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espadon</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Méduse</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratte-ciel</translation>
     </message>
     <message>
         <source>2-String Kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerf-volant</translation>
     </message>
     <message>
         <source>Finned X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing à nageoire</translation>
     </message>
     <message>
         <source>Finned Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espadon à nageoire</translation>
     </message>
     <message>
         <source>Finned Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Méduse à nageoire</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>Simple Colouring</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloriage simple</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne X</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne XY</translation>
     </message>
     <message>
         <source>Forcing Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne forcée</translation>
     </message>
     <message>
         <source>Trial and Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais et erreurs</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>%1 is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is too large (over %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux (plus de %2 octets).</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier.</translation>
     </message>
     <message>
         <source>%1 is not a plain file; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier ordinaire ; il a été laissé tel quel.</translation>
     </message>
     <message>
         <source>%1 could not be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être créé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2. Le fichier a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutCommand</name>
     <message>
         <source>Cellwright help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Cellwright</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutDialog</name>
     <message>
         <source>About %1 V%2.%3.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1 V%2.%3.%4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright – Sudoku en tailles classique et super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide, mode d’emploi et nouvelles du jeu</translation>
     </message>
     <message>
         <source>Puzzles made by Cellwright&apos;s own generator: every game number
 gives one symmetric puzzle with exactly one solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles créées par le générateur de Cellwright&#xa0;: chaque numéro
+donne une grille symétrique avec une seule solution.</translation>
     </message>
     <message>
         <source>Written in C++ with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit en C++ avec Qt.</translation>
     </message>
 </context>
 <context>
     <name>cw::BestTimesDialog</name>
     <message>
         <source>V. Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>T. facile</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabolique</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3e</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4e</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5e</translation>
     </message>
     <message>
         <source>Best Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs temps</translation>
     </message>
     <message>
         <source>Reset Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Reset all scores and names?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les temps et les noms&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardInput</name>
     <message>
         <source>Error placing number</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du placement du chiffre</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardView</name>
     <message>
         <source>Sudoku board</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille de sudoku</translation>
     </message>
 </context>
 <context>
     <name>cw::ClientArea</name>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la solution</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright – Sudoku en tailles classique et super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un chiffre ci-dessus (ou tapez-le) et cliquez sur la grille pour le placer.
+
+Clic droit pour effacer ou noter dans une case vide.</translation>
     </message>
 </context>
 <context>
     <name>cw::DigitToolbar</name>
     <message>
         <source>Digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre %1</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomme</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Undo previous move</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier coup</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le coup</translation>
     </message>
 </context>
 <context>
     <name>cw::GameCourse</name>
     <message>
         <source>Create a new puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle grille&#xa0;?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Restart current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer la partie en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to see the answer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment voir la solution&#xa0;?</translation>
     </message>
     <message>
         <source>Abandon current game and change to Classic Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner la partie en cours et passer au sudoku classique&#xa0;?</translation>
     </message>
     <message>
         <source>Abandon current game and change to Super Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner la partie en cours et passer au Super Sudoku&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>cw::HelpWindow</name>
     <message>
         <source>Cellwright Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Cellwright</translation>
     </message>
 </context>
 <context>
     <name>cw::HintCommand</name>
     <message>
         <source>erase it</source>
-        <translation type="unfinished"></translation>
+        <translation>l’effacer</translation>
     </message>
     <message>
         <source>pencil it in</source>
-        <translation type="unfinished"></translation>
+        <translation>le noter</translation>
     </message>
     <message>
         <source>place the digit</source>
-        <translation type="unfinished"></translation>
+        <translation>placer le chiffre</translation>
     </message>
     <message>
         <source>play the step</source>
-        <translation type="unfinished"></translation>
+        <translation>jouer l’étape</translation>
     </message>
     <message>
         <source>place its digit</source>
-        <translation type="unfinished"></translation>
+        <translation>placer son chiffre</translation>
     </message>
     <message>
         <source>%1
 
 Hint (H) again: %2.
 Escape: hide the hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Indice (H) à nouveau&#xa0;: %2.
+Échap&#xa0;: masquer l’indice.</translation>
     </message>
 </context>
 <context>
     <name>cw::ImageCommand</name>
     <message>
         <source>The picture could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image n’a pas pu être encodée.</translation>
     </message>
     <message>
         <source>Save as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme image</translation>
     </message>
     <message>
         <source>Error saving image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’enregistrement de l’image&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp);;PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier bitmap (*.bmp);;Image PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>cw::MainWindow</name>
     <message>
         <source>Exit Cellwright?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Cellwright&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>cw::OptionsDialog</name>
     <message>
         <source>Number follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffre suit la souris</translation>
     </message>
     <message>
         <source>Mark mistakes by shape too</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer aussi les erreurs par une forme</translation>
     </message>
     <message>
         <source>Place typed digits at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les chiffres tapés au curseur</translation>
     </message>
     <message>
         <source>Highlight the selected digit on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner le chiffre choisi sur la grille</translation>
     </message>
     <message>
         <source>Shade the cursor&apos;s row, column and box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrer la ligne, la colonne et le bloc du curseur</translation>
     </message>
     <message>
         <source>Resume an unfinished game when Cellwright starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre une partie inachevée au démarrage de Cellwright</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Grid colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la grille&#xa0;:</translation>
     </message>
     <message>
         <source>Given numbers colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des chiffres donnés&#xa0;:</translation>
     </message>
     <message>
         <source>Number font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des chiffres&#xa0;:</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>cw::PrintCommand</name>
     <message>
         <source>Error printing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’impression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante n’a pas pu être démarrée.</translation>
     </message>
     <message>
         <source>Cannot write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier %1.</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être envoyée à l’imprimante.</translation>
     </message>
 </context>
 <context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes logiques&#xa0;: %1</translation>
     </message>
     <message>
         <source>Steps by logic before trial and error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes logiques avant essais et erreurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rating: %1 (%2)
 Hardest technique: %3
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation&#xa0;: %1 (%2)
+Technique la plus difficile&#xa0;: %3
+%4</translation>
     </message>
 </context>
 <context>
     <name>cw::ResumeKeeper</name>
     <message>
         <source>It was set aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle a été mise de côté sous %1.</translation>
     </message>
     <message>
         <source>It stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle reste dans %1.</translation>
     </message>
     <message>
         <source>The unfinished game from the last time could not be resumed.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie inachevée de la dernière fois n’a pas pu être reprise.
+%1
+%2</translation>
     </message>
     <message>
         <source>The unfinished game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie inachevée n’a pas pu être gardée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1022,50 +1043,51 @@ Hardest technique: %3
     <message>
         <source>File was created with an earlier version of Cellwright
 or it isn&apos;t a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été créé par une version antérieure de Cellwright
+ou ce n’est pas un fichier valide.</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie</translation>
     </message>
     <message>
         <source>Error saving file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’enregistrement du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une partie</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error loading file: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement du fichier&#xa0;: %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Sudoku puzzles (*.sud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles de sudoku (*.sud)</translation>
     </message>
 </context>
 <context>
     <name>cw::SelectGameDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Select a game to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une partie</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Enter a number from 1 to 9999999</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre de 1 à 9999999</translation>
     </message>
 </context>
 </TS>

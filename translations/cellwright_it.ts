@@ -5,66 +5,66 @@
     <name>BestTimes</name>
     <message>
         <source>Best Times - Classic Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi migliori – Sudoku classico</translation>
     </message>
     <message>
         <source>Best Times - Super Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi migliori – Super Sudoku</translation>
     </message>
     <message>
         <source>Your Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo tempo</translation>
     </message>
     <message>
         <source>Well done! You have one of the best times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti! Hai uno dei tempi migliori.</translation>
     </message>
     <message>
         <source>Try again with coaching &amp; auto pencil turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova senza la modalità guida e le note automatiche.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome</translation>
     </message>
 </context>
 <context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
-        <translation type="unfinished"></translation>
+        <translation> MODALITÀ RISOLUZIONE</translation>
     </message>
     <message>
         <source>%1 - Time: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Tempo: %2</translation>
     </message>
     <message>
         <source>   PRACTICE GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>   PARTITA DI PROVA</translation>
     </message>
     <message>
         <source>Solve Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità risoluzione</translation>
     </message>
     <message>
         <source>Entered Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema inserito</translation>
     </message>
     <message>
         <source>Game: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita: %1/%2</translation>
     </message>
     <message>
         <source>Solve Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Risolvi</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra soluzione</translation>
     </message>
     <message>
         <source> - Working... press Esc to stop</source>
-        <translation type="unfinished"></translation>
+        <translation> – Elaborazione… Esc per fermare</translation>
     </message>
 </context>
 <context>
@@ -74,947 +74,968 @@
 click OK to try to put them right.
 You can use Coaching Mode on the Levels menu
 to show you where you&apos;ve gone wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno o più numeri sono sbagliati.
+Fai clic su OK per provare a correggerli.
+La modalità guida del menu Opzioni
+ti mostra dove hai sbagliato.</translation>
     </message>
 </context>
 <context>
     <name>Hint</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2</translation>
     </message>
     <message>
         <source>No step by logic applies here: %1 can only be told from the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui non si applica nessun passo logico: la cella in %1 si ricava solo dalla soluzione.</translation>
     </message>
     <message>
         <source>The pencil marks of %1 leave out its digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le note della cella in %1 non comprendono il suo numero.</translation>
     </message>
     <message>
         <source>The %1 in %2 is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il %1 in %2 è sbagliato.</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto facile</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabolico</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricomincia partita</translation>
     </message>
     <message>
         <source>Select &amp;Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scegli partita…</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
         <source>Puzzle Ra&amp;ting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Va&amp;luta lo schema…</translation>
     </message>
     <message>
         <source>&amp;Enter Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserisci schema</translation>
     </message>
     <message>
         <source>&amp;Clear Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancella soluzione</translation>
     </message>
     <message>
         <source>&amp;Save Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;va partita…</translation>
     </message>
     <message>
         <source>&amp;Load Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri partita…</translation>
     </message>
     <message>
         <source>Save as &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come i&amp;mmagine…</translation>
     </message>
     <message>
         <source>&amp;Best Times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem&amp;pi migliori…</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Livello</translation>
     </message>
     <message>
         <source>Classic (9x9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classico (9x9)</translation>
     </message>
     <message>
         <source>Super (16x16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Super (16x16)</translation>
     </message>
     <message>
         <source>&amp;Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Molto facile</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Facile</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;edio</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficile</translation>
     </message>
     <message>
         <source>&amp;Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia&amp;bolico</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Coaching Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità &amp;guida</translation>
     </message>
     <message>
         <source>&amp;Auto Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Note automatiche</translation>
     </message>
     <message>
         <source>Clear &amp;Pencil Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancella note</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Istruzioni</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nformazioni…</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku</translation>
     </message>
 </context>
 <context>
     <name>PracticeQuestion</name>
     <message>
         <source>Are you sure you want to turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero attivarla?</translation>
     </message>
     <message>
         <source>Turning coaching mode on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivando la modalità guida questa diventerà una partita di prova</translation>
     </message>
     <message>
         <source>Turning auto-pencil on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivando le note automatiche questa diventerà una partita di prova</translation>
     </message>
     <message>
         <source>Using a hint will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Usando un suggerimento questa diventerà una partita di prova</translation>
     </message>
     <message>
         <source>Do you want a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi un suggerimento?</translation>
     </message>
     <message>
         <source>%1
 and you will not be able to record a best time.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+e non potrai registrare un tempo migliore.
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsKeeper</name>
     <message>
         <source>The level, the options and the best times that could not be read are back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello, le opzioni e i tempi migliori che non è stato possibile leggere tornano ai valori predefiniti.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read, and no copy of it could be kept: %2
 %3
 The file will be left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file delle impostazioni %1 e conservarne una copia: %2
+%3
+Il file resterà com’è.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read; it was copied to %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file delle impostazioni %1; è stato copiato in %2.
+%3</translation>
     </message>
     <message>
         <source>The best time will be stored again when Cellwright closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo migliore sarà salvato di nuovo alla chiusura di Cellwright.</translation>
     </message>
     <message>
         <source>The level, the options and the best times of this run could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare il livello, le opzioni e i tempi migliori di questa sessione.</translation>
     </message>
     <message>
         <source>Error saving settings: %1 was left as it was, since it could not be read and no copy of it could be kept.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel salvataggio delle impostazioni: %1 è rimasto com’era, perché non è stato possibile leggerlo né conservarne una copia.
+%2</translation>
     </message>
     <message>
         <source>Error saving settings: %1 is held by another Cellwright (%2).
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel salvataggio delle impostazioni: %1 è in uso da un altro Cellwright (%2).
+%3</translation>
     </message>
     <message>
         <source>Error saving settings: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel salvataggio delle impostazioni: %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>%1 could not be copied to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare %1 in %2: %3.</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2</translation>
     </message>
     <message>
         <source>column %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1 di %2</translation>
     </message>
     <message>
         <source>row %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1 di %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>righe %1</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>the removal of %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>togliere il %1 da %2</translation>
     </message>
     <message>
         <source>the removal of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>togliere %1</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of those lines: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: in %2 il %3 sta solo in %4, quindi esce dal resto di quelle linee: %5.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fins %5, so it leaves the cells of those lines that see every fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: in %2 il %3 sta solo in %4 o nelle pinne %5, quindi esce dalle celle di quelle linee che vedono ogni pinna: %6.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fin %5, so it leaves the cells of those lines that see the fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: in %2 il %3 sta solo in %4 o nella pinna %5, quindi esce dalle celle di quelle linee che vedono la pinna: %6.</translation>
     </message>
     <message>
         <source>%1: %2 in %3 leads by singles to a contradiction, so %3 loses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il %2 in %3 porta per singoli a una contraddizione, quindi %3 lo perde.</translation>
     </message>
     <message>
         <source>whichever digit %1 takes</source>
-        <translation type="unfinished"></translation>
+        <translation>qualunque numero prenda %1</translation>
     </message>
     <message>
         <source>wherever %1 goes in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ovunque vada il %1 in %2</translation>
     </message>
     <message>
         <source>%1: %2, singles lead to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, i singoli portano a %3.</translation>
     </message>
     <message>
         <source>%1: %2 is the last empty cell of %3, so it takes %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la cella in %2 è l’ultima vuota in %3, quindi prende il %4.</translation>
     </message>
     <message>
         <source>%1: %2 can only go in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il %2 può andare solo in %3.</translation>
     </message>
     <message>
         <source>%1: %2 is the only candidate left in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il %2 è l’unico candidato rimasto nella cella in %3.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: in %2 il %3 sta solo in %4, quindi esce dal resto di %4: %5.</translation>
     </message>
     <message>
         <source>%1: %2 hold only %3 in %4, so the other cells there lose them: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 contengono solo %3 in %4, quindi le altre celle lì li perdono: %5.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 fit only %4, so those cells lose their other candidates: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: in %2, %3 stanno solo in %4, quindi quelle celle perdono gli altri candidati: %5.</translation>
     </message>
     <message>
         <source>%1: %2; one end holds %3, so the cells that see both ends lose it: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; un estremo contiene il %3, quindi le celle che vedono entrambi gli estremi lo perdono: %4.</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: whichever it is, one of these two is %5, so the cells that see both lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 vede %3 e %4: comunque sia, una di queste due è %5, quindi le celle che vedono entrambe lo perdono: %6.</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: one of the three is %5, so the cells that see all three lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 vede %3 e %4: una delle tre è %5, quindi le celle che le vedono tutte e tre lo perdono: %6.</translation>
     </message>
     <message>
         <source>%1: %2 and %3 hold only %4, and the %5 of %6 is in %7 or %8, which see one each, so one of the two is %9 and the cells that see both lose it: %10.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 e %3 contengono solo %4, e il %5 di %6 sta in %7 o %8, che ne vedono una ciascuna, quindi una delle due è %9 e le celle che vedono entrambe lo perdono: %10.</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; two cells of the first colour see each other, so none of them holds %2: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: i legami forti del %2 colorano %3 contro %4; due celle del primo colore si vedono, quindi nessuna di esse contiene il %2: %5.</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; one colour holds %2, so the cells that see both colours lose it: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: i legami forti del %2 colorano %3 contro %4; un colore contiene il %2, quindi le celle che vedono entrambi i colori lo perdono: %5.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>riquadro %1</translation>
     </message>
     <message>
         <source>singles only</source>
-        <translation type="unfinished"></translation>
+        <translation>solo singoli</translation>
     </message>
     <message>
         <source>needs trial and error</source>
-        <translation type="unfinished"></translation>
+        <translation>richiede tentativi</translation>
     </message>
     <message>
         <source>needs %1</source>
-        <translation type="unfinished"></translation>
+        <translation>richiede %1</translation>
     </message>
     <message>
         <source>needs an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>richiede un %1</translation>
     </message>
     <message>
         <source>needs a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>richiede un %1</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima cella libera</translation>
     </message>
     <message>
         <source>Hidden Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Singolo nascosto</translation>
     </message>
     <message>
         <source>Naked Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Singolo nudo</translation>
     </message>
     <message>
         <source>Locked Candidates (Pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidati bloccati (puntamento)</translation>
     </message>
     <message>
         <source>Locked Candidates (Claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidati bloccati (rivendicazione)</translation>
     </message>
     <message>
         <source>Naked Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia nuda</translation>
     </message>
     <message>
         <source>Hidden Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia nascosta</translation>
     </message>
     <message>
         <source>Naked Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Tripla nuda</translation>
     </message>
     <message>
         <source>Hidden Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Tripla nascosta</translation>
     </message>
     <message>
         <source>Naked Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrupla nuda</translation>
     </message>
     <message>
         <source>Hidden Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrupla nascosta</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesce spada</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Medusa</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>Grattacielo</translation>
     </message>
     <message>
         <source>2-String Kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquilone</translation>
     </message>
     <message>
         <source>Finned X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing con pinna</translation>
     </message>
     <message>
         <source>Finned Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesce spada con pinna</translation>
     </message>
     <message>
         <source>Finned Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Medusa con pinna</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>Simple Colouring</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorazione semplice</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Catena X</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Catena XY</translation>
     </message>
     <message>
         <source>Forcing Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Catena forzante</translation>
     </message>
     <message>
         <source>Trial and Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativi</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella, non un file.</translation>
     </message>
     <message>
         <source>%1 is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale.</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2.</translation>
     </message>
     <message>
         <source>%1 is too large (over %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è troppo grande (oltre %2 byte).</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella.</translation>
     </message>
     <message>
         <source>%1 is not a plain file; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale; è rimasto com’era.</translation>
     </message>
     <message>
         <source>%1 could not be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare %1: %2.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2. Il file è rimasto com’era.</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutCommand</name>
     <message>
         <source>Cellwright help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Cellwright</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutDialog</name>
     <message>
         <source>About %1 V%2.%3.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1 V%2.%3.%4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright – Sudoku in formato classico e super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida, istruzioni e novità del gioco</translation>
     </message>
     <message>
         <source>Puzzles made by Cellwright&apos;s own generator: every game number
 gives one symmetric puzzle with exactly one solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemi creati dal generatore di Cellwright: ogni numero di partita
+dà uno schema simmetrico con una sola soluzione.</translation>
     </message>
     <message>
         <source>Written in C++ with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritto in C++ con Qt.</translation>
     </message>
 </context>
 <context>
     <name>cw::BestTimesDialog</name>
     <message>
         <source>V. Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>M. facile</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabolico</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1°</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2°</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3°</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4°</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5°</translation>
     </message>
     <message>
         <source>Best Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi migliori</translation>
     </message>
     <message>
         <source>Reset Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera tempi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Reset all scores and names?</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzerare tutti i tempi e i nomi?</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardInput</name>
     <message>
         <source>Error placing number</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell’inserire il numero</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardView</name>
     <message>
         <source>Sudoku board</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia del sudoku</translation>
     </message>
 </context>
 <context>
     <name>cw::ClientArea</name>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Risolvi</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra soluzione</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright – Sudoku in formato classico e super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un numero qui sopra (o premi un tasto) e fai clic sullo schema per inserirlo.
+
+Clic destro per cancellare o annotare in una casella vuota.</translation>
     </message>
 </context>
 <context>
     <name>cw::DigitToolbar</name>
     <message>
         <source>Digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero %1</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Undo previous move</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l’ultima mossa</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti la mossa</translation>
     </message>
 </context>
 <context>
     <name>cw::GameCourse</name>
     <message>
         <source>Create a new puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un nuovo schema?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Restart current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricominciare la partita in corso?</translation>
     </message>
     <message>
         <source>Are you sure you want to see the answer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero vedere la soluzione?</translation>
     </message>
     <message>
         <source>Abandon current game and change to Classic Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbandonare la partita in corso e passare al Sudoku classico?</translation>
     </message>
     <message>
         <source>Abandon current game and change to Super Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbandonare la partita in corso e passare al Super Sudoku?</translation>
     </message>
 </context>
 <context>
     <name>cw::HelpWindow</name>
     <message>
         <source>Cellwright Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Cellwright</translation>
     </message>
 </context>
 <context>
     <name>cw::HintCommand</name>
     <message>
         <source>erase it</source>
-        <translation type="unfinished"></translation>
+        <translation>cancellarlo</translation>
     </message>
     <message>
         <source>pencil it in</source>
-        <translation type="unfinished"></translation>
+        <translation>annotarlo</translation>
     </message>
     <message>
         <source>place the digit</source>
-        <translation type="unfinished"></translation>
+        <translation>inserire il numero</translation>
     </message>
     <message>
         <source>play the step</source>
-        <translation type="unfinished"></translation>
+        <translation>eseguire il passo</translation>
     </message>
     <message>
         <source>place its digit</source>
-        <translation type="unfinished"></translation>
+        <translation>inserire il suo numero</translation>
     </message>
     <message>
         <source>%1
 
 Hint (H) again: %2.
 Escape: hide the hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Di nuovo Suggerimento (H): %2.
+Esc: nascondi il suggerimento.</translation>
     </message>
 </context>
 <context>
     <name>cw::ImageCommand</name>
     <message>
         <source>The picture could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile codificare l’immagine.</translation>
     </message>
     <message>
         <source>Save as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come immagine</translation>
     </message>
     <message>
         <source>Error saving image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel salvataggio dell’immagine: %1</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp);;PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>File bitmap (*.bmp);;Immagine PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>cw::MainWindow</name>
     <message>
         <source>Exit Cellwright?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da Cellwright?</translation>
     </message>
 </context>
 <context>
     <name>cw::OptionsDialog</name>
     <message>
         <source>Number follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero segue il mouse</translation>
     </message>
     <message>
         <source>Mark mistakes by shape too</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna gli errori anche con una forma</translation>
     </message>
     <message>
         <source>Place typed digits at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci i numeri digitati al cursore</translation>
     </message>
     <message>
         <source>Highlight the selected digit on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenzia il numero scelto sulla griglia</translation>
     </message>
     <message>
         <source>Shade the cursor&apos;s row, column and box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombreggia riga, colonna e riquadro del cursore</translation>
     </message>
     <message>
         <source>Resume an unfinished game when Cellwright starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi una partita non finita all’avvio di Cellwright</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Grid colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore della griglia:</translation>
     </message>
     <message>
         <source>Given numbers colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dei numeri dati:</translation>
     </message>
     <message>
         <source>Number font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere dei numeri:</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefiniti</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>cw::PrintCommand</name>
     <message>
         <source>Error printing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di stampa: %1</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la stampante.</translation>
     </message>
     <message>
         <source>Cannot write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la pagina alla stampante.</translation>
     </message>
 </context>
 <context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi logici: %1</translation>
     </message>
     <message>
         <source>Steps by logic before trial and error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi logici prima dei tentativi: %1</translation>
     </message>
     <message>
         <source>Rating: %1 (%2)
 Hardest technique: %3
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione: %1 (%2)
+Tecnica più difficile: %3
+%4</translation>
     </message>
 </context>
 <context>
     <name>cw::ResumeKeeper</name>
     <message>
         <source>It was set aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata messa da parte come %1.</translation>
     </message>
     <message>
         <source>It stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta in %1.</translation>
     </message>
     <message>
         <source>The unfinished game from the last time could not be resumed.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprendere la partita non finita dell’ultima volta.
+%1
+%2</translation>
     </message>
     <message>
         <source>The unfinished game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare la partita non finita: %1</translation>
     </message>
 </context>
 <context>
@@ -1022,50 +1043,51 @@ Hardest technique: %3
     <message>
         <source>File was created with an earlier version of Cellwright
 or it isn&apos;t a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è stato creato con una versione precedente di Cellwright
+oppure non è un file valido.</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva partita</translation>
     </message>
     <message>
         <source>Error saving file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel salvataggio del file: %1</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri partita</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell’apertura del file: %1</translation>
     </message>
     <message>
         <source>Error loading file: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell’apertura del file: %1: %2.</translation>
     </message>
     <message>
         <source>Sudoku puzzles (*.sud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemi di sudoku (*.sud)</translation>
     </message>
 </context>
 <context>
     <name>cw::SelectGameDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Select a game to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una partita</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Enter a number from 1 to 9999999</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un numero da 1 a 9999999</translation>
     </message>
 </context>
 </TS>
