@@ -26,10 +26,13 @@ bool Install(QCoreApplication& app, const QLocale& locale, const QString& name,
 
 }  // namespace
 
-void InstallLanguage(QCoreApplication& app, const QLocale& locale) {
+QString QtTranslationsFolder() {
+  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+void InstallLanguage(QCoreApplication& app, const QLocale& locale, const QString& qtFolder) {
   if (!Install(app, locale, QStringLiteral("cellwright"), kTranslationsFolder)) return;
-  Install(app, locale, QStringLiteral("qtbase"),
-          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  Install(app, locale, QStringLiteral("qtbase"), qtFolder);
   SetTextTranslator(&TranslateWithQt);
 }
 

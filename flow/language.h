@@ -12,9 +12,14 @@ namespace cw {
 // Where the game's compiled translations are kept: cellwright_<language>.qm.
 inline const QString kTranslationsFolder = QStringLiteral(":/translations");
 
-// Installs on app the game's translation for locale and Qt's own (qtbase) for the same
-// language, where they exist, and routes the engine's and the model's English texts through
-// them. English, or a language the game does not ship, installs nothing.
-void InstallLanguage(QCoreApplication& app, const QLocale& locale = QLocale::system());
+// Where Qt's own translations are installed (Debian: qt6-translations-l10n).
+QString QtTranslationsFolder();
+
+// Installs on app the game's translation for locale and Qt's own (qtbase, from qtFolder) for
+// the same language, where they exist, and routes the engine's and the model's English texts
+// through them. English, or a language the game does not ship, installs nothing, so that the
+// window never mixes two languages.
+void InstallLanguage(QCoreApplication& app, const QLocale& locale = QLocale::system(),
+                     const QString& qtFolder = QtTranslationsFolder());
 
 }  // namespace cw

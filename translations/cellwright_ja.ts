@@ -5,66 +5,66 @@
     <name>BestTimes</name>
     <message>
         <source>Best Times - Classic Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>ベストタイム - クラシック数独</translation>
     </message>
     <message>
         <source>Best Times - Super Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>ベストタイム - スーパー数独</translation>
     </message>
     <message>
         <source>Your Time</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたのタイム</translation>
     </message>
     <message>
         <source>Well done! You have one of the best times.</source>
-        <translation type="unfinished"></translation>
+        <translation>お見事！ベストタイムに入りました。</translation>
     </message>
     <message>
         <source>Try again with coaching &amp; auto pencil turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>コーチモードと自動メモをオフにして、もう一度挑戦してください。</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください</translation>
     </message>
 </context>
 <context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
-        <translation type="unfinished"></translation>
+        <translation> 解答モード</translation>
     </message>
     <message>
         <source>%1 - Time: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - タイム: %2</translation>
     </message>
     <message>
         <source>   PRACTICE GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>   練習ゲーム</translation>
     </message>
     <message>
         <source>Solve Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>解答モード</translation>
     </message>
     <message>
         <source>Entered Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した問題</translation>
     </message>
     <message>
         <source>Game: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム: %1/%2</translation>
     </message>
     <message>
         <source>Solve Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>問題を解く</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>答えを表示</translation>
     </message>
     <message>
         <source> - Working... press Esc to stop</source>
-        <translation type="unfinished"></translation>
+        <translation> - 処理中… Esc キーで中止</translation>
     </message>
 </context>
 <context>
@@ -74,947 +74,968 @@
 click OK to try to put them right.
 You can use Coaching Mode on the Levels menu
 to show you where you&apos;ve gone wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>間違っている数字があります。
+OK をクリックして直してみてください。
+[オプション] メニューのコーチモードを使うと、
+どこが間違っているかがわかります。</translation>
     </message>
 </context>
 <context>
     <name>Hint</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行%2列</translation>
     </message>
     <message>
         <source>No step by logic applies here: %1 can only be told from the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここでは論理で進める手がありません。%1のマスは答えからしか決められません。</translation>
     </message>
     <message>
         <source>The pencil marks of %1 leave out its digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のマスのメモに正しい数字が入っていません。</translation>
     </message>
     <message>
         <source>The %1 in %2 is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2の %1 は間違っています。</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>とてもやさしい</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>やさしい</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>ふつう</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>むずかしい</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>超難問</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲーム(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームをやり直す(&amp;R)</translation>
     </message>
     <message>
         <source>Select &amp;Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを選ぶ(&amp;G)...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント(&amp;H)</translation>
     </message>
     <message>
         <source>Puzzle Ra&amp;ting...</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の評価(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Enter Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>問題を入力(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Clear Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>答えを消去(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Save Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを保存(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Load Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを開く(&amp;L)...</translation>
     </message>
     <message>
         <source>Save as &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>画像として保存(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Best Times...</source>
-        <translation type="unfinished"></translation>
+        <translation>ベストタイム(&amp;B)...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷(&amp;P)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル(&amp;L)</translation>
     </message>
     <message>
         <source>Classic (9x9)</source>
-        <translation type="unfinished"></translation>
+        <translation>クラシック (9x9)</translation>
     </message>
     <message>
         <source>Super (16x16)</source>
-        <translation type="unfinished"></translation>
+        <translation>スーパー (16x16)</translation>
     </message>
     <message>
         <source>&amp;Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>とてもやさしい(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>やさしい(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>ふつう(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>むずかしい(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>超難問(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Coaching Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>コーチモード(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Auto Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>自動メモ(&amp;A)</translation>
     </message>
     <message>
         <source>Clear &amp;Pencil Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>メモを消去(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>遊び方(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)...</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>数独</translation>
     </message>
 </context>
 <context>
     <name>PracticeQuestion</name>
     <message>
         <source>Are you sure you want to turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにしてもよろしいですか？</translation>
     </message>
     <message>
         <source>Turning coaching mode on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>コーチモードをオンにすると、このゲームは練習ゲームになり、</translation>
     </message>
     <message>
         <source>Turning auto-pencil on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>自動メモをオンにすると、このゲームは練習ゲームになり、</translation>
     </message>
     <message>
         <source>Using a hint will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントを使うと、このゲームは練習ゲームになり、</translation>
     </message>
     <message>
         <source>Do you want a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントを表示しますか？</translation>
     </message>
     <message>
         <source>%1
 and you will not be able to record a best time.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ベストタイムを記録できなくなります。
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsKeeper</name>
     <message>
         <source>The level, the options and the best times that could not be read are back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めなかったレベル、オプション、ベストタイムは初期設定に戻りました。</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read, and no copy of it could be kept: %2
 %3
 The file will be left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 を読み込めず、コピーも残せませんでした: %2
+%3
+ファイルはそのままにしておきます。</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read; it was copied to %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 を読み込めなかったため、%2 にコピーしました。
+%3</translation>
     </message>
     <message>
         <source>The best time will be stored again when Cellwright closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ベストタイムは Cellwright の終了時にもう一度保存されます。</translation>
     </message>
     <message>
         <source>The level, the options and the best times of this run could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>今回のレベル、オプション、ベストタイムを保存できませんでした。</translation>
     </message>
     <message>
         <source>Error saving settings: %1 was left as it was, since it could not be read and no copy of it could be kept.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の保存エラー: %1 は読み込めず、コピーも残せなかったため、そのままにしました。
+%2</translation>
     </message>
     <message>
         <source>Error saving settings: %1 is held by another Cellwright (%2).
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の保存エラー: %1 は別の Cellwright が使用中です (%2)。
+%3</translation>
     </message>
     <message>
         <source>Error saving settings: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の保存エラー: %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>%1 could not be copied to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 にコピーできませんでした: %3。</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行%2列</translation>
     </message>
     <message>
         <source>column %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2の%1列目のマス</translation>
     </message>
     <message>
         <source>row %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2の%1行目のマス</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2の%1のマス</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1か%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1と%2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1列目</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2に%1</translation>
     </message>
     <message>
         <source>the removal of %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2から%1を除くこと</translation>
     </message>
     <message>
         <source>the removal of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を除くこと</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of those lines: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2では %3 が%4にしか入らないので、それらの線の残りのマスから %3 を除けます: %5。</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fins %5, so it leaves the cells of those lines that see every fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2では %3 が%4かフィン %5 にしか入らないので、それらの線のうちすべてのフィンが見えるマスから %3 を除けます: %6。</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fin %5, so it leaves the cells of those lines that see the fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2では %3 が%4かフィン %5 にしか入らないので、それらの線のうちフィンが見えるマスから %3 を除けます: %6。</translation>
     </message>
     <message>
         <source>%1: %2 in %3 leads by singles to a contradiction, so %3 loses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3に %2 を入れるとシングルだけで矛盾が生じるので、%3から %2 を除けます。</translation>
     </message>
     <message>
         <source>whichever digit %1 takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にどの数字が入っても</translation>
     </message>
     <message>
         <source>wherever %1 goes in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2のどこに %1 が入っても</translation>
     </message>
     <message>
         <source>%1: %2, singles lead to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2、シングルで%3になります。</translation>
     </message>
     <message>
         <source>%1: %2 is the last empty cell of %3, so it takes %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2のマスは%3で最後の空きマスなので、%4 が入ります。</translation>
     </message>
     <message>
         <source>%1: %2 can only go in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 が入るのは%3だけです。</translation>
     </message>
     <message>
         <source>%1: %2 is the only candidate left in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3のマスに残る候補は %2 だけです。</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2では %3 が%4と重なる部分にしか入らないので、%4の残りのマスから %3 を除けます: %5。</translation>
     </message>
     <message>
         <source>%1: %2 hold only %3 in %4, so the other cells there lose them: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4で %2 には %3 しか入らないので、そこのほかのマスからそれらを除けます: %5。</translation>
     </message>
     <message>
         <source>%1: in %2, %3 fit only %4, so those cells lose their other candidates: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2では %3 が %4 にしか入らないので、それらのマスからほかの候補を除けます: %5。</translation>
     </message>
     <message>
         <source>%1: %2; one end holds %3, so the cells that see both ends lose it: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2。どちらかの端に %3 が入るので、両端が見えるマスから %3 を除けます: %4。</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: whichever it is, one of these two is %5, so the cells that see both lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 は %3 と %4 が見えます。どちらの場合でもこの2マスの一方は %5 なので、両方が見えるマスから %5 を除けます: %6。</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: one of the three is %5, so the cells that see all three lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 は %3 と %4 が見えます。3マスのどれかは %5 なので、3マスすべてが見えるマスから %5 を除けます: %6。</translation>
     </message>
     <message>
         <source>%1: %2 and %3 hold only %4, and the %5 of %6 is in %7 or %8, which see one each, so one of the two is %9 and the cells that see both lose it: %10.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 と %3 には %4 しか入らず、%6の %5 は %7 か %8 にあり、それぞれが一方を見ています。よって2マスの一方は %9 となり、両方が見えるマスから %9 を除けます: %10。</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; two cells of the first colour see each other, so none of them holds %2: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 の強いリンクで %3 と %4 を色分けします。最初の色の2マスが互いに見えるので、その色のマスには %2 は入りません: %5。</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; one colour holds %2, so the cells that see both colours lose it: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 の強いリンクで %3 と %4 を色分けします。どちらかの色に %2 が入るので、両方の色が見えるマスから %2 を除けます: %5。</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1列目</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック%1</translation>
     </message>
     <message>
         <source>singles only</source>
-        <translation type="unfinished"></translation>
+        <translation>シングルのみ</translation>
     </message>
     <message>
         <source>needs trial and error</source>
-        <translation type="unfinished"></translation>
+        <translation>試行錯誤が必要</translation>
     </message>
     <message>
         <source>needs %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が必要</translation>
     </message>
     <message>
         <source>needs an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が必要</translation>
     </message>
     <message>
         <source>needs a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が必要</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>フルハウス</translation>
     </message>
     <message>
         <source>Hidden Single</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒドゥンシングル</translation>
     </message>
     <message>
         <source>Naked Single</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイキッドシングル</translation>
     </message>
     <message>
         <source>Locked Candidates (Pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックされた候補 (ポインティング)</translation>
     </message>
     <message>
         <source>Locked Candidates (Claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックされた候補 (クレーミング)</translation>
     </message>
     <message>
         <source>Naked Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイキッドペア</translation>
     </message>
     <message>
         <source>Hidden Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒドゥンペア</translation>
     </message>
     <message>
         <source>Naked Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイキッドトリプル</translation>
     </message>
     <message>
         <source>Hidden Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒドゥントリプル</translation>
     </message>
     <message>
         <source>Naked Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイキッドクアッド</translation>
     </message>
     <message>
         <source>Hidden Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒドゥンクアッド</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>ソードフィッシュ</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>ジェリーフィッシュ</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>スカイスクレイパー</translation>
     </message>
     <message>
         <source>2-String Kite</source>
-        <translation type="unfinished"></translation>
+        <translation>2ストリングカイト</translation>
     </message>
     <message>
         <source>Finned X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>フィン付き X-Wing</translation>
     </message>
     <message>
         <source>Finned Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>フィン付きソードフィッシュ</translation>
     </message>
     <message>
         <source>Finned Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>フィン付きジェリーフィッシュ</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>Simple Colouring</source>
-        <translation type="unfinished"></translation>
+        <translation>シンプルカラーリング</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>X チェーン</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>XY チェーン</translation>
     </message>
     <message>
         <source>Forcing Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーシングチェーン</translation>
     </message>
     <message>
         <source>Trial and Error</source>
-        <translation type="unfinished"></translation>
+        <translation>試行錯誤</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はファイルではなくフォルダーです。</translation>
     </message>
     <message>
         <source>%1 is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではありません。</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けませんでした: %2。</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めませんでした: %2。</translation>
     </message>
     <message>
         <source>%1 is too large (over %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は大きすぎます (%2 バイト超)。</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーです。</translation>
     </message>
     <message>
         <source>%1 is not a plain file; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではないため、そのままにしました。</translation>
     </message>
     <message>
         <source>%1 could not be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を作成できませんでした: %2。</translation>
     </message>
     <message>
         <source>%1 could not be written: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めませんでした: %2。ファイルはそのままです。</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutCommand</name>
     <message>
         <source>Cellwright help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright ヘルプ</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutDialog</name>
     <message>
         <source>About %1 V%2.%3.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V%2.%3.%4 について</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright - クラシックとスーパーの数独</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ、遊び方、ゲームの最新情報</translation>
     </message>
     <message>
         <source>Puzzles made by Cellwright&apos;s own generator: every game number
 gives one symmetric puzzle with exactly one solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題は Cellwright 独自の生成器で作られます。どのゲーム番号も
+答えがただ一つの対称な問題になります。</translation>
     </message>
     <message>
         <source>Written in C++ with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>C++ と Qt で作られています。</translation>
     </message>
 </context>
 <context>
     <name>cw::BestTimesDialog</name>
     <message>
         <source>V. Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>とてもやさしい</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>やさしい</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>ふつう</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>むずかしい</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>超難問</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1位</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2位</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3位</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4位</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5位</translation>
     </message>
     <message>
         <source>Best Times</source>
-        <translation type="unfinished"></translation>
+        <translation>ベストタイム</translation>
     </message>
     <message>
         <source>Reset Times</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムをリセット</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Reset all scores and names?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのタイムと名前をリセットしますか？</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardInput</name>
     <message>
         <source>Error placing number</source>
-        <translation type="unfinished"></translation>
+        <translation>数字を置けませんでした</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardView</name>
     <message>
         <source>Sudoku board</source>
-        <translation type="unfinished"></translation>
+        <translation>数独の盤面</translation>
     </message>
 </context>
 <context>
     <name>cw::ClientArea</name>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>解答</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲーム</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>答えを表示</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright - クラシックとスーパーの数独</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation type="unfinished"></translation>
+        <translation>上で数字を選び (またはキーを押し)、盤面をクリックして置きます。
+
+右クリックで数字を消すか、空きマスにメモを書きます。</translation>
     </message>
 </context>
 <context>
     <name>cw::DigitToolbar</name>
     <message>
         <source>Digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数字 %1</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>消しゴム</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>Undo previous move</source>
-        <translation type="unfinished"></translation>
+        <translation>直前の手を元に戻す</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>手をやり直す</translation>
     </message>
 </context>
 <context>
     <name>cw::GameCourse</name>
     <message>
         <source>Create a new puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい問題を作りますか？</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Restart current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームを最初からやり直しますか？</translation>
     </message>
     <message>
         <source>Are you sure you want to see the answer?</source>
-        <translation type="unfinished"></translation>
+        <translation>本当に答えを見ますか？</translation>
     </message>
     <message>
         <source>Abandon current game and change to Classic Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームをやめてクラシック数独に切り替えますか？</translation>
     </message>
     <message>
         <source>Abandon current game and change to Super Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームをやめてスーパー数独に切り替えますか？</translation>
     </message>
 </context>
 <context>
     <name>cw::HelpWindow</name>
     <message>
         <source>Cellwright Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright ヘルプ</translation>
     </message>
 </context>
 <context>
     <name>cw::HintCommand</name>
     <message>
         <source>erase it</source>
-        <translation type="unfinished"></translation>
+        <translation>消します</translation>
     </message>
     <message>
         <source>pencil it in</source>
-        <translation type="unfinished"></translation>
+        <translation>メモします</translation>
     </message>
     <message>
         <source>place the digit</source>
-        <translation type="unfinished"></translation>
+        <translation>数字を置きます</translation>
     </message>
     <message>
         <source>play the step</source>
-        <translation type="unfinished"></translation>
+        <translation>この手を進めます</translation>
     </message>
     <message>
         <source>place its digit</source>
-        <translation type="unfinished"></translation>
+        <translation>数字を置きます</translation>
     </message>
     <message>
         <source>%1
 
 Hint (H) again: %2.
 Escape: hide the hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+もう一度ヒント (H): %2。
+Esc: ヒントを隠す。</translation>
     </message>
 </context>
 <context>
     <name>cw::ImageCommand</name>
     <message>
         <source>The picture could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をエンコードできませんでした。</translation>
     </message>
     <message>
         <source>Save as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像として保存</translation>
     </message>
     <message>
         <source>Error saving image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の保存エラー: %1</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp);;PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットマップファイル (*.bmp);;PNG 画像 (*.png)</translation>
     </message>
 </context>
 <context>
     <name>cw::MainWindow</name>
     <message>
         <source>Exit Cellwright?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright を終了しますか？</translation>
     </message>
 </context>
 <context>
     <name>cw::OptionsDialog</name>
     <message>
         <source>Number follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>数字をマウスに追従させる</translation>
     </message>
     <message>
         <source>Mark mistakes by shape too</source>
-        <translation type="unfinished"></translation>
+        <translation>間違いを形でも示す</translation>
     </message>
     <message>
         <source>Place typed digits at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した数字をカーソル位置に置く</translation>
     </message>
     <message>
         <source>Highlight the selected digit on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだ数字を盤面で強調する</translation>
     </message>
     <message>
         <source>Shade the cursor&apos;s row, column and box</source>
-        <translation type="unfinished"></translation>
+        <translation>カーソルの行・列・ブロックに色を付ける</translation>
     </message>
     <message>
         <source>Resume an unfinished game when Cellwright starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright の起動時に途中のゲームを再開する</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Grid colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>枠線の色:</translation>
     </message>
     <message>
         <source>Given numbers colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>初期数字の色:</translation>
     </message>
     <message>
         <source>Number font:</source>
-        <translation type="unfinished"></translation>
+        <translation>数字のフォント:</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>初期設定に戻す</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>cw::PrintCommand</name>
     <message>
         <source>Error printing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷エラー: %1</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターを開始できませんでした。</translation>
     </message>
     <message>
         <source>Cannot write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 に書き込めません。</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページをプリンターに送れませんでした。</translation>
     </message>
 </context>
 <context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>論理による手数: %1</translation>
     </message>
     <message>
         <source>Steps by logic before trial and error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>試行錯誤までの論理による手数: %1</translation>
     </message>
     <message>
         <source>Rating: %1 (%2)
 Hardest technique: %3
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>評価: %1 (%2)
+最も難しいテクニック: %3
+%4</translation>
     </message>
 </context>
 <context>
     <name>cw::ResumeKeeper</name>
     <message>
         <source>It was set aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 として退避しました。</translation>
     </message>
     <message>
         <source>It stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に残っています。</translation>
     </message>
     <message>
         <source>The unfinished game from the last time could not be resumed.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の途中のゲームを再開できませんでした。
+%1
+%2</translation>
     </message>
     <message>
         <source>The unfinished game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>途中のゲームを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1022,50 +1043,51 @@ Hardest technique: %3
     <message>
         <source>File was created with an earlier version of Cellwright
 or it isn&apos;t a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは以前のバージョンの Cellwright で作られたか、
+有効なファイルではありません。</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを保存</translation>
     </message>
     <message>
         <source>Error saving file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの保存エラー: %1</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを開く</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの読み込みエラー: %1</translation>
     </message>
     <message>
         <source>Error loading file: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの読み込みエラー: %1: %2。</translation>
     </message>
     <message>
         <source>Sudoku puzzles (*.sud)</source>
-        <translation type="unfinished"></translation>
+        <translation>数独の問題 (*.sud)</translation>
     </message>
 </context>
 <context>
     <name>cw::SelectGameDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>Select a game to play</source>
-        <translation type="unfinished"></translation>
+        <translation>遊ぶゲームを選んでください</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Enter a number from 1 to 9999999</source>
-        <translation type="unfinished"></translation>
+        <translation>1 から 9999999 までの番号を入力してください</translation>
     </message>
 </context>
 </TS>

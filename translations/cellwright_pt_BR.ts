@@ -5,66 +5,66 @@
     <name>BestTimes</name>
     <message>
         <source>Best Times - Classic Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhores tempos – Sudoku clássico</translation>
     </message>
     <message>
         <source>Best Times - Super Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhores tempos – Super Sudoku</translation>
     </message>
     <message>
         <source>Your Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu tempo</translation>
     </message>
     <message>
         <source>Well done! You have one of the best times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito bem! Você tem um dos melhores tempos.</translation>
     </message>
     <message>
         <source>Try again with coaching &amp; auto pencil turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente de novo sem o modo treinador e sem as anotações automáticas.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome</translation>
     </message>
 </context>
 <context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
-        <translation type="unfinished"></translation>
+        <translation> MODO RESOLVER</translation>
     </message>
     <message>
         <source>%1 - Time: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Tempo: %2</translation>
     </message>
     <message>
         <source>   PRACTICE GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>   JOGO DE TREINO</translation>
     </message>
     <message>
         <source>Solve Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo resolver</translation>
     </message>
     <message>
         <source>Entered Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio digitado</translation>
     </message>
     <message>
         <source>Game: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo: %1/%2</translation>
     </message>
     <message>
         <source>Solve Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver solução</translation>
     </message>
     <message>
         <source> - Working... press Esc to stop</source>
-        <translation type="unfinished"></translation>
+        <translation> – Trabalhando… tecle Esc para parar</translation>
     </message>
 </context>
 <context>
@@ -74,947 +74,968 @@
 click OK to try to put them right.
 You can use Coaching Mode on the Levels menu
 to show you where you&apos;ve gone wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ou mais números estão errados.
+Clique em OK para tentar corrigi-los.
+O modo treinador no menu Opções
+mostra onde você errou.</translation>
     </message>
 </context>
 <context>
     <name>Hint</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2</translation>
     </message>
     <message>
         <source>No step by logic applies here: %1 can only be told from the solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum passo lógico se aplica aqui: a casa na %1 só pode ser obtida da solução.</translation>
     </message>
     <message>
         <source>The pencil marks of %1 leave out its digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>As anotações da casa na %1 não incluem o número certo.</translation>
     </message>
     <message>
         <source>The %1 in %2 is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 na %2 está errado.</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito fácil</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabólico</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomeçar jo&amp;go</translation>
     </message>
     <message>
         <source>Select &amp;Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escolher jogo…</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dica</translation>
     </message>
     <message>
         <source>Puzzle Ra&amp;ting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avaliar o desafio…</translation>
     </message>
     <message>
         <source>&amp;Enter Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserir desafio</translation>
     </message>
     <message>
         <source>&amp;Clear Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar solução</translation>
     </message>
     <message>
         <source>&amp;Save Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar jogo…</translation>
     </message>
     <message>
         <source>&amp;Load Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir jogo…</translation>
     </message>
     <message>
         <source>Save as &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como i&amp;magem…</translation>
     </message>
     <message>
         <source>&amp;Best Times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhores &amp;tempos…</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nível</translation>
     </message>
     <message>
         <source>Classic (9x9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clássico (9x9)</translation>
     </message>
     <message>
         <source>Super (16x16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Super (16x16)</translation>
     </message>
     <message>
         <source>&amp;Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muito fácil</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fácil</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mé&amp;dio</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difí&amp;cil</translation>
     </message>
     <message>
         <source>&amp;Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia&amp;bólico</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Coaching Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;treinador</translation>
     </message>
     <message>
         <source>&amp;Auto Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anotações automáticas</translation>
     </message>
     <message>
         <source>Clear &amp;Pencil Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar anotações</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instruções</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre…</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Sudoku</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku</translation>
     </message>
 </context>
 <context>
     <name>PracticeQuestion</name>
     <message>
         <source>Are you sure you want to turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que quer ativá-lo?</translation>
     </message>
     <message>
         <source>Turning coaching mode on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o modo treinador transformará este jogo em um jogo de treino</translation>
     </message>
     <message>
         <source>Turning auto-pencil on will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar as anotações automáticas transformará este jogo em um jogo de treino</translation>
     </message>
     <message>
         <source>Using a hint will turn this into a practice game</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar uma dica transformará este jogo em um jogo de treino</translation>
     </message>
     <message>
         <source>Do you want a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer uma dica?</translation>
     </message>
     <message>
         <source>%1
 and you will not be able to record a best time.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+e você não poderá registrar um melhor tempo.
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsKeeper</name>
     <message>
         <source>The level, the options and the best times that could not be read are back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nível, as opções e os melhores tempos que não puderam ser lidos voltaram aos valores padrão.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read, and no copy of it could be kept: %2
 %3
 The file will be left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de configurações %1 nem guardar uma cópia dele: %2
+%3
+O arquivo ficará como está.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read; it was copied to %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de configurações %1; ele foi copiado para %2.
+%3</translation>
     </message>
     <message>
         <source>The best time will be stored again when Cellwright closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O melhor tempo será salvo novamente quando o Cellwright fechar.</translation>
     </message>
     <message>
         <source>The level, the options and the best times of this run could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o nível, as opções e os melhores tempos desta sessão.</translation>
     </message>
     <message>
         <source>Error saving settings: %1 was left as it was, since it could not be read and no copy of it could be kept.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar as configurações: %1 ficou como estava, pois não pôde ser lido e não foi possível guardar uma cópia.
+%2</translation>
     </message>
     <message>
         <source>Error saving settings: %1 is held by another Cellwright (%2).
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar as configurações: %1 está em uso por outro Cellwright (%2).
+%3</translation>
     </message>
     <message>
         <source>Error saving settings: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar as configurações: %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>%1 could not be copied to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar %1 para %2: %3.</translation>
     </message>
 </context>
 <context>
     <name>StepText</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2</translation>
     </message>
     <message>
         <source>column %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a coluna %1 da %2</translation>
     </message>
     <message>
         <source>row %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 da %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a casa (%1) do %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>linhas %1</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colunas %1</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2</translation>
     </message>
     <message>
         <source>the removal of %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>remover o %1 de %2</translation>
     </message>
     <message>
         <source>the removal of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>remover %1</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of those lines: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nas %2, o %3 só está nas %4, então sai do resto dessas linhas: %5.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fins %5, so it leaves the cells of those lines that see every fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nas %2, o %3 só está nas %4 ou nas barbatanas %5, então sai das casas dessas linhas que veem todas as barbatanas: %6.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4 or in the fin %5, so it leaves the cells of those lines that see the fin: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nas %2, o %3 só está nas %4 ou na barbatana %5, então sai das casas dessas linhas que veem a barbatana: %6.</translation>
     </message>
     <message>
         <source>%1: %2 in %3 leads by singles to a contradiction, so %3 loses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o %2 em %3 leva, por únicos, a uma contradição, então %3 o perde.</translation>
     </message>
     <message>
         <source>whichever digit %1 takes</source>
-        <translation type="unfinished"></translation>
+        <translation>seja qual for o número de %1</translation>
     </message>
     <message>
         <source>wherever %1 goes in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>onde quer que o %1 fique em %2</translation>
     </message>
     <message>
         <source>%1: %2, singles lead to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, os únicos levam a %3.</translation>
     </message>
     <message>
         <source>%1: %2 is the last empty cell of %3, so it takes %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a casa na %2 é a última vazia em %3, então recebe o %4.</translation>
     </message>
     <message>
         <source>%1: %2 can only go in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o %2 só pode ir para %3.</translation>
     </message>
     <message>
         <source>%1: %2 is the only candidate left in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o %2 é o único candidato que resta na casa na %3.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 lies only in %4, so it leaves the rest of %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: em %2, o %3 só está em %4, então sai das outras casas em %4: %5.</translation>
     </message>
     <message>
         <source>%1: %2 hold only %3 in %4, so the other cells there lose them: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 só contêm %3 em %4, então as outras casas ali os perdem: %5.</translation>
     </message>
     <message>
         <source>%1: in %2, %3 fit only %4, so those cells lose their other candidates: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: em %2, %3 só cabem em %4, então essas casas perdem os outros candidatos: %5.</translation>
     </message>
     <message>
         <source>%1: %2; one end holds %3, so the cells that see both ends lose it: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; uma das pontas contém o %3, então as casas que veem as duas pontas o perdem: %4.</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: whichever it is, one of these two is %5, so the cells that see both lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 vê %3 e %4: seja qual for, uma dessas duas é %5, então as casas que veem as duas o perdem: %6.</translation>
     </message>
     <message>
         <source>%1: %2 sees %3 and %4: one of the three is %5, so the cells that see all three lose it: %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 vê %3 e %4: uma das três é %5, então as casas que veem as três o perdem: %6.</translation>
     </message>
     <message>
         <source>%1: %2 and %3 hold only %4, and the %5 of %6 is in %7 or %8, which see one each, so one of the two is %9 and the cells that see both lose it: %10.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 e %3 só contêm %4, e o %5 em %6 está em %7 ou %8, que veem uma cada, então uma das duas é %9 e as casas que veem as duas o perdem: %10.</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; two cells of the first colour see each other, so none of them holds %2: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: os elos fortes do %2 colorem %3 contra %4; duas casas da primeira cor se veem, então nenhuma delas contém o %2: %5.</translation>
     </message>
     <message>
         <source>%1: the strong links of %2 colour %3 against %4; one colour holds %2, so the cells that see both colours lose it: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: os elos fortes do %2 colorem %3 contra %4; uma cor contém o %2, então as casas que veem as duas cores o perdem: %5.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bloco %1</translation>
     </message>
     <message>
         <source>singles only</source>
-        <translation type="unfinished"></translation>
+        <translation>só únicos</translation>
     </message>
     <message>
         <source>needs trial and error</source>
-        <translation type="unfinished"></translation>
+        <translation>exige tentativa e erro</translation>
     </message>
     <message>
         <source>needs %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exige %1</translation>
     </message>
     <message>
         <source>needs an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exige um %1</translation>
     </message>
     <message>
         <source>needs a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exige um %1</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa completa</translation>
     </message>
     <message>
         <source>Hidden Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Único oculto</translation>
     </message>
     <message>
         <source>Naked Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Único nu</translation>
     </message>
     <message>
         <source>Locked Candidates (Pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidatos bloqueados (apontando)</translation>
     </message>
     <message>
         <source>Locked Candidates (Claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidatos bloqueados (reivindicando)</translation>
     </message>
     <message>
         <source>Naked Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Par nu</translation>
     </message>
     <message>
         <source>Hidden Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Par oculto</translation>
     </message>
     <message>
         <source>Naked Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Trio nu</translation>
     </message>
     <message>
         <source>Hidden Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Trio oculto</translation>
     </message>
     <message>
         <source>Naked Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarteto nu</translation>
     </message>
     <message>
         <source>Hidden Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarteto oculto</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Peixe-espada</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Água-viva</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>Arranha-céu</translation>
     </message>
     <message>
         <source>2-String Kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipa</translation>
     </message>
     <message>
         <source>Finned X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing com barbatana</translation>
     </message>
     <message>
         <source>Finned Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Peixe-espada com barbatana</translation>
     </message>
     <message>
         <source>Finned Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Água-viva com barbatana</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>Simple Colouring</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloração simples</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadeia X</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadeia XY</translation>
     </message>
     <message>
         <source>Forcing Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadeia forçada</translation>
     </message>
     <message>
         <source>Trial and Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativa e erro</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma pasta, não um arquivo.</translation>
     </message>
     <message>
         <source>%1 is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo comum.</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: %2.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler %1: %2.</translation>
     </message>
     <message>
         <source>%1 is too large (over %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é grande demais (mais de %2 bytes).</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma pasta.</translation>
     </message>
     <message>
         <source>%1 is not a plain file; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo comum; ficou como estava.</translation>
     </message>
     <message>
         <source>%1 could not be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar %1: %2.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2. O arquivo ficou como estava.</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutCommand</name>
     <message>
         <source>Cellwright help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Cellwright</translation>
     </message>
 </context>
 <context>
     <name>cw::AboutDialog</name>
     <message>
         <source>About %1 V%2.%3.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1 V%2.%3.%4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright – Sudoku nos tamanhos clássico e super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda, instruções e novidades do jogo</translation>
     </message>
     <message>
         <source>Puzzles made by Cellwright&apos;s own generator: every game number
 gives one symmetric puzzle with exactly one solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafios criados pelo gerador do Cellwright: cada número de jogo
+dá um desafio simétrico com exatamente uma solução.</translation>
     </message>
     <message>
         <source>Written in C++ with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito em C++ com Qt.</translation>
     </message>
 </context>
 <context>
     <name>cw::BestTimesDialog</name>
     <message>
         <source>V. Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>M. fácil</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Devious</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabólico</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1º</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2º</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3º</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4º</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5º</translation>
     </message>
     <message>
         <source>Best Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhores tempos</translation>
     </message>
     <message>
         <source>Reset Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar tempos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Reset all scores and names?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar todos os tempos e nomes?</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardInput</name>
     <message>
         <source>Error placing number</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao colocar o número</translation>
     </message>
 </context>
 <context>
     <name>cw::BoardView</name>
     <message>
         <source>Sudoku board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro de sudoku</translation>
     </message>
 </context>
 <context>
     <name>cw::ClientArea</name>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver solução</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellwright – Sudoku nos tamanhos clássico e super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um número acima (ou tecle) e clique no desafio para colocá-lo.
+
+Clique com o botão direito para apagar ou anotar numa casa vazia.</translation>
     </message>
 </context>
 <context>
     <name>cw::DigitToolbar</name>
     <message>
         <source>Digit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número %1</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borracha</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Undo previous move</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a última jogada</translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer a jogada</translation>
     </message>
 </context>
 <context>
     <name>cw::GameCourse</name>
     <message>
         <source>Create a new puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um novo desafio?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Restart current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomeçar o jogo atual?</translation>
     </message>
     <message>
         <source>Are you sure you want to see the answer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que quer ver a resposta?</translation>
     </message>
     <message>
         <source>Abandon current game and change to Classic Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonar o jogo atual e mudar para o Sudoku clássico?</translation>
     </message>
     <message>
         <source>Abandon current game and change to Super Sudoku?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonar o jogo atual e mudar para o Super Sudoku?</translation>
     </message>
 </context>
 <context>
     <name>cw::HelpWindow</name>
     <message>
         <source>Cellwright Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Cellwright</translation>
     </message>
 </context>
 <context>
     <name>cw::HintCommand</name>
     <message>
         <source>erase it</source>
-        <translation type="unfinished"></translation>
+        <translation>apagá-lo</translation>
     </message>
     <message>
         <source>pencil it in</source>
-        <translation type="unfinished"></translation>
+        <translation>anotá-lo</translation>
     </message>
     <message>
         <source>place the digit</source>
-        <translation type="unfinished"></translation>
+        <translation>colocar o número</translation>
     </message>
     <message>
         <source>play the step</source>
-        <translation type="unfinished"></translation>
+        <translation>aplicar o passo</translation>
     </message>
     <message>
         <source>place its digit</source>
-        <translation type="unfinished"></translation>
+        <translation>colocar o número dela</translation>
     </message>
     <message>
         <source>%1
 
 Hint (H) again: %2.
 Escape: hide the hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Dica (H) de novo: %2.
+Esc: esconder a dica.</translation>
     </message>
 </context>
 <context>
     <name>cw::ImageCommand</name>
     <message>
         <source>The picture could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível codificar a imagem.</translation>
     </message>
     <message>
         <source>Save as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <source>Error saving image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar a imagem: %1</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp);;PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo bitmap (*.bmp);;Imagem PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>cw::MainWindow</name>
     <message>
         <source>Exit Cellwright?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Cellwright?</translation>
     </message>
 </context>
 <context>
     <name>cw::OptionsDialog</name>
     <message>
         <source>Number follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>O número segue o mouse</translation>
     </message>
     <message>
         <source>Mark mistakes by shape too</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar os erros também com uma forma</translation>
     </message>
     <message>
         <source>Place typed digits at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar os números digitados no cursor</translation>
     </message>
     <message>
         <source>Highlight the selected digit on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Destacar o número escolhido no tabuleiro</translation>
     </message>
     <message>
         <source>Shade the cursor&apos;s row, column and box</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombrear a linha, a coluna e o bloco do cursor</translation>
     </message>
     <message>
         <source>Resume an unfinished game when Cellwright starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar um jogo inacabado ao iniciar o Cellwright</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Grid colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da grade:</translation>
     </message>
     <message>
         <source>Given numbers colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor dos números dados:</translation>
     </message>
     <message>
         <source>Number font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte dos números:</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>cw::PrintCommand</name>
     <message>
         <source>Error printing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao imprimir: %1</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a impressora.</translation>
     </message>
     <message>
         <source>Cannot write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar o arquivo %1.</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar a página para a impressora.</translation>
     </message>
 </context>
 <context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos lógicos: %1</translation>
     </message>
     <message>
         <source>Steps by logic before trial and error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos lógicos antes de tentativa e erro: %1</translation>
     </message>
     <message>
         <source>Rating: %1 (%2)
 Hardest technique: %3
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliação: %1 (%2)
+Técnica mais difícil: %3
+%4</translation>
     </message>
 </context>
 <context>
     <name>cw::ResumeKeeper</name>
     <message>
         <source>It was set aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele foi separado como %1.</translation>
     </message>
     <message>
         <source>It stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele continua em %1.</translation>
     </message>
     <message>
         <source>The unfinished game from the last time could not be resumed.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível retomar o jogo inacabado da última vez.
+%1
+%2</translation>
     </message>
     <message>
         <source>The unfinished game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o jogo inacabado: %1</translation>
     </message>
 </context>
 <context>
@@ -1022,50 +1043,51 @@ Hardest technique: %3
     <message>
         <source>File was created with an earlier version of Cellwright
 or it isn&apos;t a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo foi criado com uma versão anterior do Cellwright
+ou não é um arquivo válido.</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar jogo</translation>
     </message>
     <message>
         <source>Error saving file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar o arquivo: %1</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir jogo</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao abrir o arquivo: %1</translation>
     </message>
     <message>
         <source>Error loading file: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao abrir o arquivo: %1: %2.</translation>
     </message>
     <message>
         <source>Sudoku puzzles (*.sud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafios de sudoku (*.sud)</translation>
     </message>
 </context>
 <context>
     <name>cw::SelectGameDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Select a game to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um jogo</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Enter a number from 1 to 9999999</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número de 1 a 9999999</translation>
     </message>
 </context>
 </TS>

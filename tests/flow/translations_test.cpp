@@ -1,0 +1,141 @@
+// The shipped languages: every text of a language's .ts file comes out of the compiled
+// translation the program carries, translated, with the English placeholders and a menu
+// accelerator where the English has one; each menu's accelerators stay unique; and the locale
+// picks the language for the window's and the engine's texts alike.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <vector>
+
+#include "engine/grid.h"
+#include "engine/translatable.h"
+#include "flow/language.h"
+#include "flow/menus.h"
+
+namespace cw {
+namespace {
+
+struct Entry {
+  QString context;
+  QString source;
+};
+
+// The entries of translations/cellwright_<language>.ts, as lupdate found them in the code.
+std::vector<Entry> Entries(const QString& language) {
+  QFile file(QStringLiteral(CELLWRIGHT_SOURCE_DIR "/translations/cellwright_%1.ts").arg(language));
+  std::vector<Entry> entries;
+  if (!file.open(QIODevice::ReadOnly)) return entries;
+  QXmlStreamReader xml(&file);
+  QString context;
+  while (xml.readNextStartElement() || !xml.atEnd()) {
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == u"name") context = xml.readElementText();
+    if (xml.name() == u"source") entries.push_back({context, xml.readElementText()});
+  }
+  return entries;
+}
+
+QStringList Placeholders(const QString& text) {
+  QStringList found;
+  for (const QRegularExpressionMatch& match :
+       QRegularExpression(QStringLiteral("%\\d+")).globalMatch(text))
+    found << match.captured();
+  found.removeDuplicates();
+  found.sort();
+  return found;
+}
+
+// The letter after a single '&' ("E&xit": 'x'); none for "coaching & auto pencil" or "&&".
+QChar Accelerator(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    if (!text[i + 1].isSpace()) return text[i + 1].toLower();
+  }
+  return {};
+}
+
+class ShippedLanguage : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(translator_.load(QStringLiteral("cellwright_") + GetParam(), kTranslationsFolder));
+  }
+  QTranslator translator_;
+};
+
+TEST_P(ShippedLanguage, EveryTextIsTranslatedWithItsPlaceholdersAndAccelerator) {
+  const std::vector<Entry> entries = Entries(QString::fromLatin1(GetParam()));
+  ASSERT_GT(entries.size(), 100u) << "translations/cellwright_" << GetParam() << ".ts";
+  QStringList faults;
+  for (const Entry& entry : entries) {
+    const QString translation = translator_.translate(entry.context.toUtf8().constData(),
+                                                      entry.source.toUtf8().constData());
+    const QString where = entry.context + QStringLiteral(": ") + entry.source;
+    if (translation.trimmed().isEmpty())
+      faults << QStringLiteral("untranslated: ") + where;
+    else if (Placeholders(translation) != Placeholders(entry.source))
+      faults << QStringLiteral("placeholders differ: ") + where + QStringLiteral(" -> ") +
+                    translation;
+    else if (Accelerator(translation).isNull() != Accelerator(entry.source).isNull())
+      faults << QStringLiteral("accelerator: ") + where + QStringLiteral(" -> ") + translation;
+  }
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST_P(ShippedLanguage, EachMenuKeepsItsAcceleratorsApart) {
+  ASSERT_TRUE(QCoreApplication::installTranslator(&translator_));
+  QMenuBar bar;
+  BuildMenus(bar);
+  QCoreApplication::removeTranslator(&translator_);
+  std::vector<QList<QAction*>> groups{bar.actions()};
+  for (QAction* top : bar.actions()) groups.push_back(top->menu()->actions());
+  for (const QList<QAction*>& group : groups) {
+    QSet<QChar> seen;
+    for (const QAction* action : group) {
+      const QChar key = Accelerator(action->text());
+      if (key.isNull()) continue;
+      EXPECT_FALSE(seen.contains(key)) << action->text().toStdString() << " repeats an accelerator";
+      seen.insert(key);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, ShippedLanguage,
+                         testing::Values("de", "fr", "es", "it", "nl", "pl", "pt_BR", "ja"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+// Qt's own translations are looked for in the build folder, where there are none: the test
+// reads nothing outside the repository and its build.
+TEST(InstallLanguage, TheLocaleChoosesTheWindowsAndTheEnginesLanguage) {
+  QCoreApplication& app = *QCoreApplication::instance();
+  const QString noQtFolder = QStringLiteral(CELLWRIGHT_BINARY_DIR);
+  InstallLanguage(app, QLocale(QStringLiteral("en_US")), noQtFolder);
+  EXPECT_EQ(Translate("Level", LevelName(1)), "Easy");
+  EXPECT_EQ(QCoreApplication::translate("Menus", "&Game"), QStringLiteral("&Game"));
+
+  InstallLanguage(app, QLocale(QStringLiteral("de_DE")), noQtFolder);
+  EXPECT_EQ(QCoreApplication::translate("Menus", "&Game"), QStringLiteral("&Spiel"));
+  EXPECT_EQ(Translate("Level", LevelName(1)), "Leicht");
+  EXPECT_EQ(Fill(Translate("StepText", "row %1"), {"3"}), "Zeile 3");
+
+  SetTextTranslator(nullptr);
+  for (QTranslator* translator : app.findChildren<QTranslator*>())
+    QCoreApplication::removeTranslator(translator);
+  EXPECT_EQ(Translate("Level", LevelName(1)), "Easy");
+}
+
+}  // namespace
+}  // namespace cw
