@@ -150,7 +150,7 @@ te muestra dónde te has equivocado.</translation>
     </message>
     <message>
         <source>&amp;Enter Puzzle</source>
-        <translation>&amp;Introducir sudoku</translation>
+        <translation>Intro&amp;ducir sudoku</translation>
     </message>
     <message>
         <source>&amp;Clear Solution</source>
@@ -174,7 +174,7 @@ te muestra dónde te has equivocado.</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>Imprimi&amp;r…</translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

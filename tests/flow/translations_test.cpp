@@ -113,8 +113,8 @@ TEST_P(ShippedLanguage, EachMenuKeepsItsAcceleratorsApart) {
 
 INSTANTIATE_TEST_SUITE_P(Translations, ShippedLanguage,
                          testing::Values("de", "fr", "es", "it", "nl", "pl", "pt_BR", "ja"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+                         [](const testing::TestParamInfo<const char*>& language) {
+                           return std::string(language.param);
                          });
 
 // Qt's own translations are looked for in the build folder, where there are none: the test
