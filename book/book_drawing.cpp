@@ -67,7 +67,8 @@ QString Book::Title() const {
 QString DrawBook(QPagedPaintDevice& device, const Book& book,
                  const std::function<bool()>& stopped) {
   QPainter painter;
-  if (!painter.begin(&device)) return Text("the pages could not be started");
+  if (!painter.begin(&device))
+    return Text(QT_TRANSLATE_NOOP("Book", "the pages could not be started"));
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF page(0, 0, device.width(), device.height());
   const int type = book.gameType;
@@ -77,21 +78,25 @@ QString DrawBook(QPagedPaintDevice& device, const Book& book,
       pages.Add(book.games, PuzzlePage(page, book.perPage), QString(),
                 [&](const Place& place, const BookGame& game) {
                   Label(painter, place.heading,
-                        Text("Game %1 (%2)").arg(game.number).arg(LevelName(game.level)),
+                        Text(QT_TRANSLATE_NOOP("Book", "Game %1 (%2)"))
+                            .arg(game.number)
+                            .arg(QCoreApplication::translate("Level", LevelName(game.level))),
                         Qt::AlignLeft);
                   Label(painter, place.note,
-                        Text("Rating %1: %2")
+                        Text(QT_TRANSLATE_NOOP("Book", "Rating %1: %2"))
                             .arg(game.rating.score)
                             .arg(QString::fromStdString(logic::RatingLevel(game.rating))),
                         Qt::AlignLeft);
                   DrawGrid(painter, place.grid, game.puzzle, game.puzzle, type);
                 }) &&
-      pages.Add(book.games, SolutionPage(page, type), Text("Solutions"),
+      pages.Add(book.games, SolutionPage(page, type), Text(QT_TRANSLATE_NOOP("Book", "Solutions")),
                 [&](const Place& place, const BookGame& game) {
-                  Label(painter, place.heading, Text("Game %1").arg(game.number), Qt::AlignLeft);
+                  Label(painter, place.heading,
+                        Text(QT_TRANSLATE_NOOP("Book", "Game %1")).arg(game.number), Qt::AlignLeft);
                   DrawGrid(painter, place.grid, game.solution, game.puzzle, type);
                 });
-  if (!painter.end() && whole) return Text("the pages could not be finished");
+  if (!painter.end() && whole)
+    return Text(QT_TRANSLATE_NOOP("Book", "the pages could not be finished"));
   return {};
 }
 

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Book</name>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>die Seiten konnten nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Spiel %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1: %2</source>
+        <translation>Bewertung %1: %2</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>die Seiten konnten nicht abgeschlossen werden</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
@@ -239,6 +266,10 @@ zeigt Ihnen, wo die Fehler liegen.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber ...</translation>
+    </message>
+    <message>
+        <source>Print Puzzle B&amp;ook...</source>
+        <translation>&amp;Rätselheft drucken ...</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1006,88 @@ Esc: Tipp ausblenden.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookCommand</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Rätselheft drucken</translation>
+    </message>
+    <message>
+        <source>Game %1 could not be made.</source>
+        <translation>Spiel %1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The book could not be written to %1: %2</source>
+        <translation>Das Heft konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The book could not be printed: %1</source>
+        <translation>Das Heft konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2...</source>
+        <translation>Erstelle Rätsel %1 von %2 ...</translation>
+    </message>
+    <message>
+        <source>Drawing the pages...</source>
+        <translation>Zeichne die Seiten ...</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookDialog</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Rätselheft drucken</translation>
+    </message>
+    <message>
+        <source>Classic (9x9)</source>
+        <translation>Klassisch (9x9)</translation>
+    </message>
+    <message>
+        <source>Super (16x16)</source>
+        <translation>Super (16x16)</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Sehr leicht</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Devious</source>
+        <translation>Teuflisch</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;type:</source>
+        <translation>Rätsel&amp;art:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;First game number:</source>
+        <translation>&amp;Erste Spielnummer:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of puzzles:</source>
+        <translation>&amp;Anzahl der Rätsel:</translation>
+    </message>
+    <message>
+        <source>Puzzles per &amp;page:</source>
+        <translation>Rätsel pro &amp;Seite:</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Book</name>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>no se pudieron empezar las páginas</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Partida %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1: %2</source>
+        <translation>Valoración %1: %2</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partida %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>no se pudieron terminar las páginas</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
@@ -239,6 +266,10 @@ te muestra dónde te has equivocado.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Acerca de…</translation>
+    </message>
+    <message>
+        <source>Print Puzzle B&amp;ook...</source>
+        <translation>Imprimir &amp;libro de sudokus…</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1006,88 @@ Esc: ocultar la pista.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookCommand</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Imprimir libro de sudokus</translation>
+    </message>
+    <message>
+        <source>Game %1 could not be made.</source>
+        <translation>No se pudo crear la partida %1.</translation>
+    </message>
+    <message>
+        <source>The book could not be written to %1: %2</source>
+        <translation>No se pudo escribir el libro en %1: %2</translation>
+    </message>
+    <message>
+        <source>The book could not be printed: %1</source>
+        <translation>No se pudo imprimir el libro: %1</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2...</source>
+        <translation>Creando el sudoku %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Drawing the pages...</source>
+        <translation>Dibujando las páginas…</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookDialog</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Imprimir libro de sudokus</translation>
+    </message>
+    <message>
+        <source>Classic (9x9)</source>
+        <translation>Clásico (9x9)</translation>
+    </message>
+    <message>
+        <source>Super (16x16)</source>
+        <translation>Super (16x16)</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Muy fácil</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Devious</source>
+        <translation>Diabólico</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;type:</source>
+        <translation>&amp;Tipo de sudoku:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>&amp;First game number:</source>
+        <translation>&amp;Primer número de partida:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of puzzles:</source>
+        <translation>&amp;Cantidad de sudokus:</translation>
+    </message>
+    <message>
+        <source>Puzzles per &amp;page:</source>
+        <translation>Sudokus por pá&amp;gina:</translation>
     </message>
 </context>
 <context>

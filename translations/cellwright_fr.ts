@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Book</name>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>les pages n’ont pas pu être commencées</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Partie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1: %2</source>
+        <translation>Évaluation %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partie %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>les pages n’ont pas pu être terminées</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
@@ -239,6 +266,10 @@ vous montre où sont vos erreurs.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos…</translation>
+    </message>
+    <message>
+        <source>Print Puzzle B&amp;ook...</source>
+        <translation>Imprimer un &amp;livret de grilles…</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1006,88 @@ Indice (H) à nouveau&#xa0;: %2.
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookCommand</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Imprimer un livret de grilles</translation>
+    </message>
+    <message>
+        <source>Game %1 could not be made.</source>
+        <translation>La partie %1 n’a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>The book could not be written to %1: %2</source>
+        <translation>Le livret n’a pas pu être écrit dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The book could not be printed: %1</source>
+        <translation>Le livret n’a pas pu être imprimé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2...</source>
+        <translation>Création de la grille %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>Drawing the pages...</source>
+        <translation>Dessin des pages…</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookDialog</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Imprimer un livret de grilles</translation>
+    </message>
+    <message>
+        <source>Classic (9x9)</source>
+        <translation>Classique (9x9)</translation>
+    </message>
+    <message>
+        <source>Super (16x16)</source>
+        <translation>Super (16x16)</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Très facile</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Devious</source>
+        <translation>Diabolique</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;type:</source>
+        <translation>&amp;Type de grille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;First game number:</source>
+        <translation>&amp;Premier numéro&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of puzzles:</source>
+        <translation>Nom&amp;bre de grilles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Puzzles per &amp;page:</source>
+        <translation>Grilles par pa&amp;ge&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Book</name>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>impossibile iniziare le pagine</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Partita %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1: %2</source>
+        <translation>Valutazione %1: %2</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partita %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>impossibile completare le pagine</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
@@ -239,6 +266,10 @@ ti mostra dove hai sbagliato.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>I&amp;nformazioni…</translation>
+    </message>
+    <message>
+        <source>Print Puzzle B&amp;ook...</source>
+        <translation>Stampa un li&amp;bro di schemi…</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1006,88 @@ Esc: nascondi il suggerimento.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookCommand</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Stampa un libro di schemi</translation>
+    </message>
+    <message>
+        <source>Game %1 could not be made.</source>
+        <translation>Impossibile creare la partita %1.</translation>
+    </message>
+    <message>
+        <source>The book could not be written to %1: %2</source>
+        <translation>Impossibile scrivere il libro in %1: %2</translation>
+    </message>
+    <message>
+        <source>The book could not be printed: %1</source>
+        <translation>Impossibile stampare il libro: %1</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2...</source>
+        <translation>Creazione dello schema %1 di %2…</translation>
+    </message>
+    <message>
+        <source>Drawing the pages...</source>
+        <translation>Disegno delle pagine…</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookDialog</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Stampa un libro di schemi</translation>
+    </message>
+    <message>
+        <source>Classic (9x9)</source>
+        <translation>Classico (9x9)</translation>
+    </message>
+    <message>
+        <source>Super (16x16)</source>
+        <translation>Super (16x16)</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Molto facile</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Devious</source>
+        <translation>Diabolico</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;type:</source>
+        <translation>&amp;Tipo di schema:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Livello:</translation>
+    </message>
+    <message>
+        <source>&amp;First game number:</source>
+        <translation>&amp;Primo numero di partita:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of puzzles:</source>
+        <translation>&amp;Numero di schemi:</translation>
+    </message>
+    <message>
+        <source>Puzzles per &amp;page:</source>
+        <translation>Schemi per pa&amp;gina:</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Book</name>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>ページを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>ゲーム %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1: %2</source>
+        <translation>評価 %1: %2</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>解答</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>ゲーム %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>ページを完成できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
@@ -239,6 +266,10 @@ OK をクリックして直してみてください。
     <message>
         <source>&amp;About...</source>
         <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Print Puzzle B&amp;ook...</source>
+        <translation>問題集を印刷(&amp;O)...</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1006,88 @@ Esc: ヒントを隠す。</translation>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookCommand</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>問題集を印刷</translation>
+    </message>
+    <message>
+        <source>Game %1 could not be made.</source>
+        <translation>ゲーム %1 を作れませんでした。</translation>
+    </message>
+    <message>
+        <source>The book could not be written to %1: %2</source>
+        <translation>問題集を %1 に書き出せませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The book could not be printed: %1</source>
+        <translation>問題集を印刷できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2...</source>
+        <translation>問題を作成中 (%1/%2)...</translation>
+    </message>
+    <message>
+        <source>Drawing the pages...</source>
+        <translation>ページを描画中...</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookDialog</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>問題集を印刷</translation>
+    </message>
+    <message>
+        <source>Classic (9x9)</source>
+        <translation>クラシック (9x9)</translation>
+    </message>
+    <message>
+        <source>Super (16x16)</source>
+        <translation>スーパー (16x16)</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>とてもやさしい</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>やさしい</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>むずかしい</translation>
+    </message>
+    <message>
+        <source>Devious</source>
+        <translation>超難問</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;type:</source>
+        <translation>問題の種類(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>レベル(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;First game number:</source>
+        <translation>最初のゲーム番号(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Number of puzzles:</source>
+        <translation>問題の数(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Puzzles per &amp;page:</source>
+        <translation>1 ページの問題数(&amp;P):</translation>
     </message>
 </context>
 <context>

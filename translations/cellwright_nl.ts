@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Book</name>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>de pagina’s konden niet worden begonnen</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Spel %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1: %2</source>
+        <translation>Beoordeling %1: %2</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Oplossingen</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Spel %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>de pagina’s konden niet worden afgerond</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
@@ -239,6 +266,10 @@ laat zien waar het misging.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Over…</translation>
+    </message>
+    <message>
+        <source>Print Puzzle B&amp;ook...</source>
+        <translation>&amp;Puzzelboek afdrukken…</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1006,88 @@ Esc: tip verbergen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookCommand</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Puzzelboek afdrukken</translation>
+    </message>
+    <message>
+        <source>Game %1 could not be made.</source>
+        <translation>Spel %1 kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The book could not be written to %1: %2</source>
+        <translation>Het boek kon niet naar %1 worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The book could not be printed: %1</source>
+        <translation>Het boek kon niet worden afgedrukt: %1</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2...</source>
+        <translation>Puzzel %1 van %2 maken…</translation>
+    </message>
+    <message>
+        <source>Drawing the pages...</source>
+        <translation>De pagina’s tekenen…</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookDialog</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Puzzelboek afdrukken</translation>
+    </message>
+    <message>
+        <source>Classic (9x9)</source>
+        <translation>Klassiek (9x9)</translation>
+    </message>
+    <message>
+        <source>Super (16x16)</source>
+        <translation>Super (16x16)</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Zeer makkelijk</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>Devious</source>
+        <translation>Duivels</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;type:</source>
+        <translation>Puzzel&amp;type:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau:</translation>
+    </message>
+    <message>
+        <source>&amp;First game number:</source>
+        <translation>&amp;Eerste spelnummer:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of puzzles:</source>
+        <translation>&amp;Aantal puzzels:</translation>
+    </message>
+    <message>
+        <source>Puzzles per &amp;page:</source>
+        <translation>Puzzels per &amp;pagina:</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Book</name>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>nie udało się rozpocząć stron</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Gra %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1: %2</source>
+        <translation>Ocena %1: %2</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Rozwiązania</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Gra %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>nie udało się dokończyć stron</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
@@ -239,6 +266,10 @@ pokaże, gdzie jest błąd.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;O programie…</translation>
+    </message>
+    <message>
+        <source>Print Puzzle B&amp;ook...</source>
+        <translation>Drukuj zbió&amp;r łamigłówek…</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1006,88 @@ Esc: ukryj podpowiedź.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookCommand</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Drukuj zbiór łamigłówek</translation>
+    </message>
+    <message>
+        <source>Game %1 could not be made.</source>
+        <translation>Nie udało się utworzyć gry %1.</translation>
+    </message>
+    <message>
+        <source>The book could not be written to %1: %2</source>
+        <translation>Nie udało się zapisać zbioru do %1: %2</translation>
+    </message>
+    <message>
+        <source>The book could not be printed: %1</source>
+        <translation>Nie udało się wydrukować zbioru: %1</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2...</source>
+        <translation>Tworzenie łamigłówki %1 z %2…</translation>
+    </message>
+    <message>
+        <source>Drawing the pages...</source>
+        <translation>Rysowanie stron…</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookDialog</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Drukuj zbiór łamigłówek</translation>
+    </message>
+    <message>
+        <source>Classic (9x9)</source>
+        <translation>Klasyczne (9x9)</translation>
+    </message>
+    <message>
+        <source>Super (16x16)</source>
+        <translation>Super (16x16)</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Bardzo łatwy</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>Devious</source>
+        <translation>Diabelski</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;type:</source>
+        <translation>&amp;Rodzaj łamigłówki:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Poziom:</translation>
+    </message>
+    <message>
+        <source>&amp;First game number:</source>
+        <translation>Numer &amp;pierwszej gry:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of puzzles:</source>
+        <translation>&amp;Liczba łamigłówek:</translation>
+    </message>
+    <message>
+        <source>Puzzles per &amp;page:</source>
+        <translation>Łamigłówek na &amp;stronę:</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>Book</name>
+    <message>
+        <source>the pages could not be started</source>
+        <translation>não foi possível começar as páginas</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Jogo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rating %1: %2</source>
+        <translation>Avaliação %1: %2</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Soluções</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Jogo %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>não foi possível terminar as páginas</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> SOLVE MODE</source>
@@ -239,6 +266,10 @@ mostra onde você errou.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Sobre…</translation>
+    </message>
+    <message>
+        <source>Print Puzzle B&amp;ook...</source>
+        <translation>Imprimir livro de desafi&amp;os…</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1006,88 @@ Esc: esconder a dica.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookCommand</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Imprimir livro de desafios</translation>
+    </message>
+    <message>
+        <source>Game %1 could not be made.</source>
+        <translation>Não foi possível criar o jogo %1.</translation>
+    </message>
+    <message>
+        <source>The book could not be written to %1: %2</source>
+        <translation>Não foi possível gravar o livro em %1: %2</translation>
+    </message>
+    <message>
+        <source>The book could not be printed: %1</source>
+        <translation>Não foi possível imprimir o livro: %1</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2...</source>
+        <translation>Criando o desafio %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Drawing the pages...</source>
+        <translation>Desenhando as páginas…</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PrintBookDialog</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation>Imprimir livro de desafios</translation>
+    </message>
+    <message>
+        <source>Classic (9x9)</source>
+        <translation>Clássico (9x9)</translation>
+    </message>
+    <message>
+        <source>Super (16x16)</source>
+        <translation>Super (16x16)</translation>
+    </message>
+    <message>
+        <source>Very Easy</source>
+        <translation>Muito fácil</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Devious</source>
+        <translation>Diabólico</translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;type:</source>
+        <translation>&amp;Tipo de desafio:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nível:</translation>
+    </message>
+    <message>
+        <source>&amp;First game number:</source>
+        <translation>&amp;Primeiro número de jogo:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of puzzles:</source>
+        <translation>&amp;Quantidade de desafios:</translation>
+    </message>
+    <message>
+        <source>Puzzles per &amp;page:</source>
+        <translation>Desafios por pá&amp;gina:</translation>
     </message>
 </context>
 <context>
