@@ -17,7 +17,10 @@ NextGame::NextGame(PuzzleMaker& maker, QObject* parent) : QObject(parent), maker
 }
 
 NextGame::~NextGame() {
-  Stop();
+  if (thread_.joinable()) {
+    thread_.request_stop();
+    thread_.join();
+  }
 }
 
 void NextGame::Want(int gameType, int level) {
@@ -40,12 +43,11 @@ std::optional<GeneratedGame> NextGame::Take(int gameType, int level) {
   return game;
 }
 
+// The thread is not waited for here: at the idle priority on a busy machine it may not run
+// again for a while, and the window must close at once. Its notice, or the destructor, joins it.
 void NextGame::Stop() {
   stopped_ = true;
-  making_ = false;
-  if (!thread_.joinable()) return;
-  thread_.request_stop();
-  thread_.join();
+  if (making_) thread_.request_stop();
 }
 
 void NextGame::DrawNumber() {
@@ -68,12 +70,10 @@ void NextGame::Start() {
 }
 
 void NextGame::Ended() {
-  // After Stop the thread is joined and its notice means nothing.
-  if (!making_) return;
   thread_.join();
   making_ = false;
   BudgetedMaking made = std::exchange(made_, {});
-  if (wanted_ && job_ == *wanted_) {
+  if (!stopped_ && wanted_ && job_ == *wanted_) {
     if (made.game) {
       ready_ = std::move(made.game);
       return;

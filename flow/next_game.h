@@ -6,7 +6,8 @@
 // level New Game would use. A number whose game takes more than a few seconds of processor time
 // is dropped for another. The making yields to the puzzle maker: it stops while the maker works
 // and goes on afterwards. A game of another type or level is dropped when the choice changes.
-// Stop (the window closing) ends the thread and waits for it.
+// Stop (the window closing) ends the making; the thread is joined when it hands back, or at the
+// latest by the destructor, before the window goes.
 #pragma once
 
 #include <QObject>
@@ -37,7 +38,7 @@ class NextGame : public QObject {
   void Want(int gameType, int level);
   // The game made for gameType and level, if it is ready; the making of the next one starts.
   std::optional<GeneratedGame> Take(int gameType, int level);
-  // Ends the making, waits for its thread and starts nothing more.
+  // Asks the making to end and starts nothing more; the destructor waits for the thread.
   void Stop();
 
   // The number of the game ready or being made; whether it is ready; whether its thread runs.
