@@ -37,7 +37,7 @@ class NextGameTest : public WindowTest {
     QSignalSpy ended(&window->Course(), &GameCourse::NewGameEnded);
     asked.clear();
     answers = {kIdYes};
-    Item("mnuNewGame")->trigger();
+    Item("newGameItem")->trigger();
     EXPECT_EQ(Questions(), QStringList{"Create a new puzzle?"});
     ASSERT_EQ(ended.size(), 1) << "shown at once";
     EXPECT_TRUE(ended.first().first().toBool());
@@ -52,7 +52,7 @@ class NextGameTest : public WindowTest {
     EXPECT_EQ(m.solution, expected.solution);
     EXPECT_EQ(m.puzzle, expected.puzzle);
     EXPECT_EQ(m.board, expected.puzzle);
-    EXPECT_EQ(window->Form().lblGameNumber.Caption(), GameLabel(m));
+    EXPECT_EQ(window->Form().gameLabel.Caption(), GameLabel(m));
     EXPECT_TRUE(window->Course().ClockRunning());
     for (int t = 0; t < m.CellCount(); ++t) EXPECT_NE(Board().CellText(t), "?") << t;
     // The next one is on its way, another number.
@@ -72,7 +72,7 @@ class ReadyGameTest : public NextGameTest, public ::testing::WithParamInterface<
 TEST_P(ReadyGameTest, NewGameShowsItAtOnceAsItsNumberMakesIt) {
   const ReadyCase& c = GetParam();
   Start();
-  if (c.gameType == kSuper) Item("mnuSuper")->trigger();
+  if (c.gameType == kSuper) Item("superItem")->trigger();
   LevelItem(c.level)->trigger();
   ExpectNewGameShowsTheReadyGame(c.gameType, c.level);
   // And again, during a game with moves on the board.
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and it goes on once the work is over.
 TEST_F(NextGameTest, WaitsWhileThePuzzleMakerWorks) {
   MainWindow& w = Start();
-  Item("mnuSuper")->trigger();
+  Item("superItem")->trigger();
   LevelItem(4)->trigger();
   w.Course().NewGame(kSlowGame);
   ASSERT_TRUE(w.Maker().Busy());
@@ -133,7 +133,7 @@ TEST_F(NextGameTest, WaitsWhileThePuzzleMakerWorks) {
 
 TEST_F(NextGameTest, ClosingTheWindowEndsItsThread) {
   MainWindow& w = Start();
-  Item("mnuSuper")->trigger();
+  Item("superItem")->trigger();
   LevelItem(4)->trigger();
   ASSERT_TRUE(Next().Making());
   answers = {kIdYes};
