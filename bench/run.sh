@@ -81,3 +81,9 @@ awk '
 
 echo
 "$build/bench/cellwright_window_bench"
+
+# How often a random New Game finds the next game made in the background ready (README.md,
+# "The next game in the background").
+echo
+cmake --build "$build" -j2 --target cellwright_next_game_bench >/dev/null
+"$build/bench/cellwright_next_game_bench"

@@ -16,6 +16,7 @@
 #include "bench/timings.h"
 #include "display/screen.h"
 #include "flow/main_window.h"
+#include "flow/next_game.h"
 #include "ui/message_box.h"
 
 int main(int argc, char** argv) {
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     // Destroyed without closing, so no exit question and no settings saved.
     auto window = std::make_unique<cw::MainWindow>();
     window->Load(QString());
+    // The next game made in the background would share the processors with the timed work.
+    window->Next().Stop();
     cw::bench::RegisterNewGameBenchmarks(*window);
     cw::bench::RegisterPointerMoveBenchmark(*window);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include "engine/games.h"
 
 #include "engine/engine.h"
+#include "engine/random_source.h"
 
 namespace cw {
 
@@ -11,6 +12,16 @@ std::optional<GeneratedGame> GenerateGame(int gameType, int level, int number, E
   if (!engine.GenerateGame(number)) return std::nullopt;
   return GeneratedGame{gameType, engine.CurrentLevel, engine.GameNumber, engine.Solution,
                        engine.Puzzle};
+}
+
+int DrawGameNumber() {
+  // The range Engine::SeedGame draws from.
+  constexpr uint32_t kGameNumbers = 10'000'000;
+  RandomSource random;
+  random.RandomizeFromClock();
+  for (;;) {
+    if (const int number = static_cast<int>(random.Below(kGameNumbers)); number != 0) return number;
+  }
 }
 
 }  // namespace cw

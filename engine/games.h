@@ -24,4 +24,8 @@ struct GeneratedGame {
 // the work.
 std::optional<GeneratedGame> GenerateGame(int gameType, int level, int number, EngineHost& host);
 
+// A game number drawn as GenerateGame draws one for number 0, but never 0 itself: 1..9,999,999.
+// Drawn ahead, it lets a caller make a random game elsewhere and still name it.
+int DrawGameNumber();
+
 }  // namespace cw

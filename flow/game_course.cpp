@@ -9,6 +9,7 @@
 #include "engine/games.h"
 #include "flow/captions.h"
 #include "flow/command_table.h"
+#include "flow/next_game.h"
 #include "flow/puzzle_maker.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
@@ -17,13 +18,14 @@
 namespace cw {
 
 GameCourse::GameCourse(Game& game, ClientArea& form, CommandTable& commands, Captions& captions,
-                       PuzzleMaker& maker, QWidget& window)
+                       PuzzleMaker& maker, NextGame& next, QWidget& window)
     : QObject(&window),
       game_(game),
       form_(form),
       commands_(commands),
       captions_(captions),
       maker_(maker),
+      next_(next),
       window_(window),
       clockTimer_(new ui::Timer(500, this)) {
   connect(clockTimer_, &ui::Timer::Tick, this, [this] { Tick(); });
@@ -53,11 +55,16 @@ bool GameCourse::Ask(const char* question) {
 void GameCourse::ChooseLevel(int level) {
   for (int i = 0; i < kLevelCount; ++i) commands_.SetChecked(LevelCommand(i), i == level);
   selectedLevel_ = level;
+  next_.Want(game_.Model().gameType, level);
 }
 
 void GameCourse::NewGameCommand() {
   if (!commands_.IsEnabled(Command::kNewGame)) return;
-  if (Ask(QT_TR_NOOP("Create a new puzzle?"))) NewGame(0);
+  if (!Ask(QT_TR_NOOP("Create a new puzzle?")) || closing_ || maker_.Busy()) return;
+  if (const std::optional<GeneratedGame> ready = next_.Take(game_.Model().gameType, selectedLevel_))
+    StartMadeGame(*ready);
+  else
+    NewGame(0);
 }
 
 void GameCourse::NewGame(int gameNumber) {
@@ -84,11 +91,15 @@ void GameCourse::GameMade(std::optional<GeneratedGame> made) {
     emit NewGameEnded(false);
     return;
   }
-  GameModel model = EmptyModel(made->gameType);
-  model.level = made->level;
-  model.gameNumber = made->number;
-  model.solution = made->solution;
-  model.puzzle = made->puzzle;
+  StartMadeGame(*made);
+}
+
+void GameCourse::StartMadeGame(const GeneratedGame& made) {
+  GameModel model = EmptyModel(made.gameType);
+  model.level = made.level;
+  model.gameNumber = made.number;
+  model.solution = made.solution;
+  model.puzzle = made.puzzle;
   game_.Install(std::move(model));
   StartPlay();
   emit NewGameEnded(true);
@@ -97,6 +108,7 @@ void GameCourse::GameMade(std::optional<GeneratedGame> made) {
 void GameCourse::Close() {
   closing_ = true;
   maker_.Abandon();
+  next_.Stop();
 }
 
 void GameCourse::ShowProgress() {
@@ -206,6 +218,7 @@ void GameCourse::LayOutBoard() {
   const int type = game_.Model().gameType;
   form_.LayoutBoard(type);
   form_.boardView->SetModel(&game_.Model());
+  next_.Want(type, selectedLevel_);
   emit TypeChanged(type);
 }
 

@@ -3,7 +3,8 @@
 //
 // A puzzle is made on the puzzle maker's worker thread. Meanwhile the board shows the
 // generator's work and the game in the model stays as it was until the new one is installed
-// whole, on the window's thread.
+// whole, on the window's thread. A random New Game takes the game made in the background for the
+// type and level chosen (NextGame) when it is ready, and shows it at once.
 #pragma once
 
 #include <QObject>
@@ -19,6 +20,7 @@ namespace cw {
 class Captions;
 class CommandTable;
 class ClientArea;
+class NextGame;
 class PuzzleMaker;
 namespace ui {
 class Timer;
@@ -30,7 +32,7 @@ class GameCourse : public QObject {
  public:
   // Everything passed in must outlive the course.
   GameCourse(Game& game, ClientArea& form, CommandTable& commands, Captions& captions,
-             PuzzleMaker& maker, QWidget& window);
+             PuzzleMaker& maker, NextGame& next, QWidget& window);
 
   // The level the next game is made at, 0..4.
   int SelectedLevel() const { return selectedLevel_; }
@@ -87,12 +89,15 @@ class GameCourse : public QObject {
   // The worker's progress on the board: the commands grey out, the game is named, "?" cells.
   void ShowProgress();
   void GameMade(std::optional<GeneratedGame> made);
+  // Puts a made game on the board and starts it.
+  void StartMadeGame(const GeneratedGame& made);
 
   Game& game_;
   ClientArea& form_;
   CommandTable& commands_;
   Captions& captions_;
   PuzzleMaker& maker_;
+  NextGame& next_;
   QWidget& window_;
   ui::Timer* clockTimer_;
   int selectedLevel_ = 0;

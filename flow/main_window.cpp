@@ -19,6 +19,7 @@
 #include "flow/help.h"
 #include "flow/hint_command.h"
 #include "flow/image_command.h"
+#include "flow/next_game.h"
 #include "flow/options_command.h"
 #include "flow/print_book_command.h"
 #include "flow/print_command.h"
@@ -40,7 +41,8 @@ MainWindow::MainWindow(QWidget* parent)
       commands_(std::make_unique<CommandTable>(menus_, *form_)),
       captions_(std::make_unique<Captions>(*this, *form_)),
       maker_(new PuzzleMaker(this)),
-      course_(new GameCourse(game_, *form_, *commands_, *captions_, *maker_, *this)),
+      next_(new NextGame(*maker_, this)),
+      course_(new GameCourse(game_, *form_, *commands_, *captions_, *maker_, *next_, *this)),
       input_(new BoardInput(game_, *form_, *commands_, *maker_, display_, *this)),
       entry_(new PuzzleEntry(game_, *course_, *maker_, *form_, *commands_, *this)),
       saves_(new SavedGames(game_, *course_, *commands_, *this)),
@@ -80,8 +82,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
-  // The worker stops before the game and the features it would hand its result to are gone.
+  // The workers stop before the game and the features they would hand their results to are gone.
   maker_->Abandon();
+  next_->Stop();
 }
 
 void MainWindow::Load(const QString& commandLine) {

@@ -20,6 +20,7 @@ class Captions;
 class CommandTable;
 class GameCourse;
 class ClientArea;
+class NextGame;
 class PuzzleEntry;
 class PuzzleMaker;
 class ResumeKeeper;
@@ -45,6 +46,7 @@ class MainWindow : public QMainWindow {
   CommandTable& Commands() { return *commands_; }
   GameCourse& Course() { return *course_; }
   PuzzleMaker& Maker() { return *maker_; }
+  NextGame& Next() { return *next_; }
   BoardInput& Input() { return *input_; }
   BestTimesKeeper& BestTimes() { return *bestTimes_; }
   PuzzleEntry& Entry() { return *entry_; }
@@ -70,6 +72,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<CommandTable> commands_;
   std::unique_ptr<Captions> captions_;
   PuzzleMaker* maker_;
+  NextGame* next_;
   GameCourse* course_;
   BoardInput* input_;
   PuzzleEntry* entry_;

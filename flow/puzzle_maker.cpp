@@ -56,6 +56,7 @@ void PuzzleMaker::Start(std::function<HandBack(std::stop_token)> work) {
     QMetaObject::invokeMethod(
         this, [this, run] { Finish(run); }, Qt::QueuedConnection);
   });
+  emit Started();
 }
 
 void PuzzleMaker::Finish(unsigned run) {

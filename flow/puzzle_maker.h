@@ -51,6 +51,8 @@ class PuzzleMaker : public QObject {
   std::optional<GameName> Named() const { return progress_.Named(); }
 
  signals:
+  // Work starts: Busy from now until Finished, or until it is abandoned.
+  void Started();
   // Every poll while work runs: TestedCells and Named may have changed.
   void Progress();
   // Once, when the work has run for a second: the player may want to stop it.

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "flow/captions.h"
+#include "flow/next_game.h"
 #include "window_fixture.h"
 
 namespace cw {
@@ -48,7 +49,8 @@ class CourseTest : public ::testing::Test {
   CommandTable commands{menus, form};
   Captions captions{window, form};
   PuzzleMaker maker;
-  GameCourse course{game, form, commands, captions, maker, window};
+  NextGame next{maker};
+  GameCourse course{game, form, commands, captions, maker, next, window};
   QStringList asked;
   int answer = kIdYes;
 };

@@ -1,0 +1,74 @@
+// The next random game, made in the background while the player plays, so that New Game can
+// show it at once. Its number is drawn on the window's thread first, so the game is exactly
+// what that number makes on demand.
+//
+// Owns one std::jthread at the idle priority, making one game at a time for the puzzle type and
+// level New Game would use. A number whose game takes more than a few seconds of processor time
+// is dropped for another. The making yields to the puzzle maker: it stops while the maker works
+// and goes on afterwards. A game of another type or level is dropped when the choice changes.
+// Stop (the window closing) ends the making; the thread is joined when it hands back, or at the
+// latest by the destructor, before the window goes.
+#pragma once
+
+#include <QObject>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/games.h"
+#include "flow/budgeted_making.h"
+
+namespace cw {
+
+class PuzzleMaker;
+
+class NextGame : public QObject {
+  Q_OBJECT
+
+ public:
+  // The processor time one number may take before it is dropped.
+  static constexpr std::chrono::seconds kBudget{3};
+
+  // maker must outlive this object.
+  explicit NextGame(PuzzleMaker& maker, QObject* parent = nullptr);
+  ~NextGame() override;
+
+  // The kind of game New Game would make now. A game of another kind, ready or being made, is
+  // dropped and one of this kind started.
+  void Want(int gameType, int level);
+  // The game made for gameType and level, if it is ready; the making of the next one starts.
+  std::optional<GeneratedGame> Take(int gameType, int level);
+  // Asks the making to end and starts nothing more; the destructor waits for the thread.
+  void Stop();
+
+  // The number of the game ready or being made; whether it is ready; whether its thread runs.
+  int Number() const { return wanted_ ? wanted_->number : 0; }
+  bool Ready() const { return ready_.has_value(); }
+  bool Making() const { return making_; }
+
+ private:
+  struct Job {
+    int gameType = 0;
+    int level = 0;
+    int number = 0;
+    bool operator==(const Job&) const = default;
+  };
+  // Starts the thread on the wanted game, unless it is ready, the thread runs or may not run.
+  void Start();
+  // The thread's notice that its making is over, on the window's thread.
+  void Ended();
+  // A new number for the wanted game, with nothing spent on it yet.
+  void DrawNumber();
+
+  PuzzleMaker& maker_;
+  std::jthread thread_;
+  std::optional<Job> wanted_;
+  std::chrono::nanoseconds spent_{0};  // processor time the wanted number took in stopped runs
+  Job job_;                            // what the thread makes; written before it starts
+  BudgetedMaking made_;                // written by the thread, read after joining it
+  std::optional<GeneratedGame> ready_;
+  bool making_ = false;  // the thread runs, or its notice has not been handled yet
+  bool stopped_ = false;
+};
+
+}  // namespace cw
