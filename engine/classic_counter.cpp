@@ -245,10 +245,11 @@ class Board {
       twice |= (r0 & r1) | (r2 & (r0 | r1)) | (once & here);
       once |= here;
     }
+    // A column where v is placed shows one cell too; only the open ones are news.
     const uint32_t single = ColumnCells(once & ~twice);
-    if (single == 0) return true;
     std::array<uint32_t, kBands> singles{};
     for (int b = 0; b < kBands; ++b) singles[b] = cand_[v][b] & single & ~filled_[b];
+    if ((singles[0] | singles[1] | singles[2]) == 0) return true;
     for (int b = 0; b < kBands; ++b) {
       if (!PlaceAll(v, b, singles[b])) return false;
     }
