@@ -54,6 +54,20 @@ constexpr std::array<uint16_t, 512> kPaired = [] {
   return paired;
 }();
 
+// Whether some row or box of a set of triads holds only one of them: only then can a row or box
+// be down to one cell.
+constexpr std::array<bool, 512> kHasLoneTriad = [] {
+  std::array<bool, 512> lone{};
+  for (int t = 0; t < 512; ++t) {
+    for (int i = 0; i < 3; ++i) {
+      const int row = t >> (3 * i) & 7,
+                box = (t >> i & 1) | (t >> (i + 2) & 2) | (t >> (i + 4) & 4);
+      lone[t] = lone[t] || row == 1 || row == 2 || row == 4 || box == 1 || box == 2 || box == 4;
+    }
+  }
+  return lone;
+}();
+
 // The cells of a set of triads.
 constexpr std::array<uint32_t, 512> kTriadCells = [] {
   std::array<uint32_t, 512> cells{};
@@ -214,6 +228,7 @@ class Board {
     if (paired == 0) return false;
     cells &= kTriadCells[paired];
     cand_[v][b] = checked_[v][b] = cells;
+    if (!kHasLoneTriad[paired]) return true;
     uint32_t singles = 0;
     for (int i = 0; i < 3; ++i) {
       const uint32_t row = cells & kRowCells << (9 * i);
