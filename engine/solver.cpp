@@ -86,7 +86,9 @@ class Search {
   Outcome Level(int depth, int& emptyCount) {
     const uint8_t best = SmallestCount();
     if (best == 0) return Outcome::kDeadEnd;
-    if (best == 1 && !replaying_) {
+    // On Super grids most runs clash (in a "Devious" game seven levels in eight replay one),
+    // and placing a run only to undo it costs more than the draws it saves.
+    if (N == 9 && best == 1 && !replaying_) {
       if (const int placed = PlaceSingles(emptyCount); placed > 0)
         return AfterSingles(depth, emptyCount, placed);
       // The singles clash whatever their order; the clash is met again one level at a time.
