@@ -1,32 +1,39 @@
 // Super "Devious" generation over a range of game numbers, each game alone and stopped at a
-// time cap: the distribution of times, how many pass 1 s and 10 s, and the slowest games with
-// their search levels (the engine asks the host whether to stop once per level, so the host
-// counts them).
+// cap of CPU time (so that other work on a shared machine does not count): the distribution of
+// times, how many pass 1 s and 10 s, and the slowest games with their search levels (the engine
+// asks the host whether to stop once per level, so the host counts them).
 //
 //   cellwright_tail_bench [first=1] [last=1000] [cap seconds=10]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "engine/games.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// CPU seconds of the process, which runs one game at a time on one thread.
+double CpuSeconds() {
+  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 class TimedHost final : public cw::EngineHost {
  public:
-  explicit TimedHost(double capSeconds)
-      : deadline_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(capSeconds))) {}
-  bool Cancelled() const override { return (++levels_ & 1023) == 0 && Clock::now() > deadline_; }
+  explicit TimedHost(double capSeconds) : deadline_(CpuSeconds() + capSeconds) {}
+  // Reads the clock every 1024 levels; once past the cap it keeps saying so, so that the
+  // engine's own checks after the search see it too.
+  bool Cancelled() const override {
+    if (!stopped_ && (++levels_ & 1023) == 0) stopped_ = CpuSeconds() > deadline_;
+    return stopped_;
+  }
   long long Levels() const { return levels_; }
 
  private:
-  Clock::time_point deadline_;
+  double deadline_;
   mutable long long levels_ = 0;
+  mutable bool stopped_ = false;
 };
 
 struct Run {
@@ -45,10 +52,9 @@ int main(int argc, char** argv) {
   std::vector<Run> runs;
   for (int n = first; n <= last; ++n) {
     TimedHost host(cap);
-    const auto start = Clock::now();
+    const double start = CpuSeconds();
     const bool made = cw::GenerateGame(cw::kSuper, 4, n, host).has_value();
-    runs.push_back(
-        {n, std::chrono::duration<double>(Clock::now() - start).count(), host.Levels(), !made});
+    runs.push_back({n, CpuSeconds() - start, host.Levels(), !made});
   }
   std::vector<double> times;
   for (const Run& r : runs) times.push_back(r.seconds);

@@ -54,6 +54,16 @@ echo
 awk '
   $1 == "summary" { mean[$2] = $4; median[$2] = $5 }
   $1 == "qqwing"  { qq[$2] = $4 }
+  # Whole passes over a set: the per_puzzle counter, in seconds with an SI prefix.
+  $1 ~ /^CountSolutions\/[^\/]+$/ && match($0, /per_puzzle=[0-9.]+[munk]?/) {
+    split($1, name, "/")
+    value = substr($0, RSTART + 11, RLENGTH - 11)
+    scale = 1e6
+    if (value ~ /m$/) scale = 1e3
+    if (value ~ /u$/) scale = 1
+    if (value ~ /n$/) scale = 1e-3
+    passes[name[2]] = value * scale
+  }
   function row(what, ours, other, goal) {
     if (ours == "" || other == "") return
     printf "%-50s %10.3f %10.3f %8.3f   %s\n", what, ours, other, ours / other, goal
@@ -64,19 +74,22 @@ awk '
     for (i = 1; i <= n; i++)
       row("CheckAndSolve " set[i] " mean us vs qqwing", mean["solve_us/" set[i]],
           qq["solve_us/" set[i]], "ratio <= 0.333")
-    split("3.3 8.7 78.7", tdoku, " ")  # tdoku on this machine, us per puzzle
+    split("3.3 8.7 78.7", tdoku, " ")  # tdoku on this kind of machine, us per puzzle
     for (i = 1; i <= n; i++) {
-      row("CountSolutions " set[i] " mean us vs qqwing", mean["count_us/" set[i]],
-          qq["solve_us/" set[i]], "ratio <= 0.1")
-      row("CountSolutions " set[i] " mean us vs tdoku", mean["count_us/" set[i]], tdoku[i],
-          "ratio <= 3 (stretch)")
+      row("CountSolutions " set[i] " mean us vs qqwing", passes[set[i]], qq["solve_us/" set[i]],
+          "")
+      row("CountSolutions " set[i] " mean us vs tdoku", passes[set[i]], tdoku[i], "")
+      row("CountSolutions " set[i] " mean us vs goal", passes[set[i]], 1.5 * tdoku[i],
+          "ratio <= 1 (1.5 x tdoku)")
     }
     row("classic Devious median ms vs qqwing any", median["generate_ms/classic/4"],
         qq["generate_ms/any"], "")
     row("classic Devious median ms vs qqwing expert", median["generate_ms/classic/4"],
         qq["generate_ms/expert"], "")
-    row("classic Devious median ms vs goal", median["generate_ms/classic/4"], 0.6, "ratio <= 1")
-    row("super Devious median ms vs goal", median["generate_ms/super/4"], 15, "ratio <= 1")
+    row("classic Devious median ms vs goal", median["generate_ms/classic/4"], 0.3, "ratio <= 1")
+    row("super Devious median ms vs goal", median["generate_ms/super/4"], 8, "ratio <= 1")
+    # The background-game hit rate (how often a random New Game of each type and level was
+    # ready when asked) is compared here, from the rows of its own benchmark.
   }' "$results"
 
 echo

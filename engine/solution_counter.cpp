@@ -1,7 +1,10 @@
 // The counter: one candidate mask per cell; after every placement naked and hidden singles are
 // propagated, and before every branch locked candidates too. The search splits on the fewest
 // alternatives it sees (a cell's candidates or a value's two places in a unit), in tries of
-// growing node budgets whose orders differ (see Counter).
+// growing node budgets whose orders differ (see Counter). A Classic grid is first counted on bit
+// boards (engine/classic_counter.h), which proves most puzzles unique or unsolvable several times
+// faster; only a grid with several solutions comes here, so that the solutions found first (which
+// `solve` prints) stay the ones this search finds.
 #include "engine/solution_counter.h"
 
 #include <algorithm>
@@ -11,6 +14,8 @@
 #include <memory>
 #include <set>
 #include <string>
+
+#include "engine/classic_counter.h"
 
 namespace cw {
 namespace {
@@ -466,9 +471,17 @@ bool GivensAreConsistent(const Grid& puzzle, int box) {
 SolveResult CountSolutions(const Grid& puzzle, int limit, const std::function<bool()>& stop) {
   limit = std::max(limit, 1);
   switch (puzzle.Size()) {
-    case 9:
+    case 9: {
       if (!GivensAreConsistent(puzzle, 3)) return {};
+      SolveResult counted = detail::CountClassicSolutions(puzzle, std::max(limit, 2), stop);
+      if (counted.stopped) {
+        counted.count = std::min(counted.count, limit - 1);
+        counted.solutions.resize(static_cast<size_t>(counted.count));
+        return counted;
+      }
+      if (counted.count < 2) return counted;
       return Counter<3>(limit, stop).Run(puzzle);
+    }
     case 16:
       if (!GivensAreConsistent(puzzle, 4)) return {};
       return Counter<4>(limit, stop).Run(puzzle);

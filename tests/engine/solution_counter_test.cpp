@@ -146,15 +146,24 @@ TEST(CountSolutions, GivesTheSameSolutionsEveryTime) {
   EXPECT_EQ(CountSolutions(puzzle, 5).solutions, first.solutions);
 }
 
-TEST(CountSolutions, StopEndsTheSearch) {
+class StopCase : public ::testing::TestWithParam<int> {};
+
+TEST_P(StopCase, StopEndsTheSearch) {
   int polls = 0;
-  // The empty Super grid has far more solutions than any search could list.
-  const SolveResult result = CountSolutions(Grid(16), INT_MAX, [&] { return ++polls == 3; });
+  // An empty grid has far more solutions than any search could list.
+  const Grid empty(GetParam());
+  const SolveResult result = CountSolutions(empty, INT_MAX, [&] { return ++polls == 3; });
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(polls, 3);
   EXPECT_LT(result.count, INT_MAX);
-  ExpectSoundResult(Grid(16), result);
+  ExpectSoundResult(empty, result);
 }
+
+// Classic and Super grids are counted by different searches.
+INSTANTIATE_TEST_SUITE_P(Sizes, StopCase, ::testing::Values(9, 16),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return p.param == 9 ? "Classic" : "Super";
+                         });
 
 TEST(CountSolutions, StopThatSaysNoChangesNothing) {
   int polls = 0;
