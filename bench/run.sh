@@ -88,8 +88,6 @@ awk '
         qq["generate_ms/expert"], "")
     row("classic Devious median ms vs goal", median["generate_ms/classic/4"], 0.3, "ratio <= 1")
     row("super Devious median ms vs goal", median["generate_ms/super/4"], 8, "ratio <= 1")
-    # The background-game hit rate (how often a random New Game of each type and level was
-    # ready when asked) is compared here, from the rows of its own benchmark.
   }' "$results"
 
 echo
