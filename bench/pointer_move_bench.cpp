@@ -22,7 +22,7 @@ void PointerMoves(benchmark::State& state, MainWindow& window) {
   MakeInWindow(window, 1);
   // Auto pencil fills every empty cell with marks: the most the hit test can meet.
   window.Input().AutoPencilCommand();
-  BoardView& board = *window.Form().boardView.get();
+  BoardView& board = *window.Form().boardView;
   const int cells = window.Model().CellCount();
   int t = 0;
   for (auto _ : state) {

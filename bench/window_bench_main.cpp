@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   // may ask anything.
   cw::ui::SetMessageResponder([](const cw::ui::MessagePrompt& prompt) {
     if (prompt.text.startsWith("Abandon current game") || prompt.text.startsWith("Turning auto"))
-      return cw::kIdYes;
+      return cw::Answer::Yes;
     std::cerr << "cellwright_window_bench: unexpected message: " << prompt.text.toStdString()
               << '\n';
     std::abort();

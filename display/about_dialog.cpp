@@ -36,15 +36,14 @@ QString AboutCaption() {
 
 AboutDialog::AboutDialog(const QString& name, std::function<void()> open, QWidget* parent)
     : QDialog(parent) {
-  setObjectName("aboutDialog");
   setWindowTitle(AboutCaption());
 
   auto* picture = new QLabel(this);
-  picture->setObjectName("Picture1");
+  picture->setAccessibleName("Cellwright icon");
   picture->setPixmap(ProgramIcon(kIconPixels));
 
   QLabel* link = Text(name, 12, this);
-  link->setObjectName("helpLink");
+  link->setAccessibleName("Help link");
   QFont font = link->font();
   font.setUnderline(true);
   link->setFont(font);
@@ -59,7 +58,7 @@ AboutDialog::AboutDialog(const QString& name, std::function<void()> open, QWidge
   connect(link, &QLabel::linkActivated, this, [open = std::move(open)] { open(); });
 
   auto* ok = new QPushButton(tr("OK"), this);
-  ok->setObjectName("okButton");
+  ok->setAccessibleName(tr("OK"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -11,10 +11,10 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "display/layout_units.h"
 #include "engine/grid.h"
 #include "play/best_times_logic.h"
 #include "ui/message_box.h"
-#include "ui/twips.h"
 
 namespace cw {
 namespace {
@@ -37,7 +37,7 @@ const char* const kPlaceNames[kPlaces] = {QT_TRANSLATE_NOOP("cw::BestTimesDialog
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
+  label->setAccessibleName(name);
   label->setTextFormat(Qt::PlainText);  // names are shown as typed, never as markup
   return label;
 }
@@ -58,7 +58,7 @@ class ElidedLabel : public QLabel {
 
 QFrame* NewPanel(QWidget* parent, const char* name) {
   auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
+  panel->setAccessibleName(name);
   panel->setFrameShape(QFrame::StyledPanel);
   panel->setAutoFillBackground(true);
   panel->setBackgroundRole(QPalette::Base);
@@ -86,16 +86,15 @@ BestTimesDialog::BestTimesDialog(BestTimesTable& table, FinishedGame& state, int
       currentLevel_(std::clamp(currentLevel, 0, kLevelCount - 1)),
       tableType_(gameType == kSuper ? kSuper : kClassic),
       tableLevel_(currentLevel_) {
-  setObjectName("bestTimesDialog");
   setWindowTitle(tr("Best Times"));
   setModal(true);
 
-  titleLabel_ = NewLabel(this, "titleLabel");
+  titleLabel_ = NewLabel(this, "Title");
   titleLabel_->setAlignment(Qt::AlignCenter);
   SetBold(titleLabel_, true, 2);
 
   levelTabs_ = new QTabBar(this);
-  levelTabs_->setObjectName("levelTabs");
+  levelTabs_->setAccessibleName("Levels");
   levelTabs_->setExpanding(true);
   levelTabs_->setDrawBase(false);
   for (const char* name : kLevelTabs) levelTabs_->addTab(tr(name));
@@ -105,10 +104,10 @@ BestTimesDialog::BestTimesDialog(BestTimesTable& table, FinishedGame& state, int
   BuildYourTimePanel();
 
   resetButton_ = new QPushButton(tr("Reset Times"), this);
-  resetButton_->setObjectName("resetButton");
+  resetButton_->setAccessibleName(tr("Reset Times"));
   resetButton_->setAutoDefault(false);
   closeButton_ = new QPushButton(tr("Close"), this);
-  closeButton_->setObjectName("closeButton");
+  closeButton_->setAccessibleName(tr("Close"));
   closeButton_->setDefault(true);
 
   ShowTable();
@@ -127,7 +126,7 @@ BestTimesDialog::BestTimesDialog(BestTimesTable& table, FinishedGame& state, int
 }
 
 void BestTimesDialog::BuildTablePanel() {
-  tablePanel_ = NewPanel(this, "tablePanel");
+  tablePanel_ = NewPanel(this, "Best times");
   auto* grid = new QGridLayout(tablePanel_);
   grid->setContentsMargins(12, 8, 12, 8);
   grid->setHorizontalSpacing(16);
@@ -136,12 +135,12 @@ void BestTimesDialog::BuildTablePanel() {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (int place = 0; place < kPlaces; ++place) {
     QLabel* placeLabel =
-        NewLabel(tablePanel_, QString("placeLabel%1").arg(place), tr(kPlaceNames[place]));
+        NewLabel(tablePanel_, QString("Place %1").arg(place + 1), tr(kPlaceNames[place]));
     // Long names end in an ellipsis at the panel's edge instead of widening the dialog.
     nameLabels_[place] = new ElidedLabel(tablePanel_);
-    nameLabels_[place]->setObjectName(QString("nameLabel%1").arg(place));
+    nameLabels_[place]->setAccessibleName(QString("Name %1").arg(place + 1));
     nameLabels_[place]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    timeLabels_[place] = NewLabel(tablePanel_, QString("timeLabel%1").arg(place));
+    timeLabels_[place] = NewLabel(tablePanel_, QString("Time %1").arg(place + 1));
     timeLabels_[place]->setFont(fixed);
     timeLabels_[place]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(placeLabel, place, 0);
@@ -151,25 +150,25 @@ void BestTimesDialog::BuildTablePanel() {
 }
 
 void BestTimesDialog::BuildYourTimePanel() {
-  yourTimePanel_ = NewPanel(this, "yourTimePanel");
+  yourTimePanel_ = NewPanel(this, "Your result");
   auto* grid = new QGridLayout(yourTimePanel_);
   grid->setContentsMargins(12, 8, 12, 10);
   grid->setVerticalSpacing(6);
-  yourTimeHeading_ = NewLabel(yourTimePanel_, "yourTimeHeading",
+  yourTimeHeading_ = NewLabel(yourTimePanel_, "Heading",
                               QCoreApplication::translate("BestTimes", kYourTimeHeading));
   yourTimeHeading_->setAlignment(Qt::AlignCenter);
   yourTimeHeading_->setWordWrap(true);
   SetBold(yourTimeHeading_, true);
-  levelLabel_ = NewLabel(yourTimePanel_, "levelLabel");
-  yourTimeLabel_ = NewLabel(yourTimePanel_, "yourTimeLabel");
+  levelLabel_ = NewLabel(yourTimePanel_, "Level");
+  yourTimeLabel_ = NewLabel(yourTimePanel_, "Your time");
   yourTimeLabel_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   SetBold(yourTimeLabel_, true, 2);
   yourTimeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  subHeadingLabel_ = NewLabel(yourTimePanel_, "subHeadingLabel");
+  subHeadingLabel_ = NewLabel(yourTimePanel_, "Sub-heading");
   subHeadingLabel_->setAlignment(Qt::AlignCenter);
   subHeadingLabel_->setWordWrap(true);
   nameEdit_ = new QLineEdit(yourTimePanel_);
-  nameEdit_->setObjectName("nameEdit");
+  nameEdit_->setAccessibleName("Your name");
   grid->addWidget(yourTimeHeading_, 0, 0, 1, 2);
   grid->addWidget(levelLabel_, 1, 0);
   grid->addWidget(yourTimeLabel_, 1, 1);
@@ -228,7 +227,7 @@ void BestTimesDialog::StoreName(const QString& text) {
 }
 
 void BestTimesDialog::ResetTimes() {
-  if (ui::CentredMsgBox(tr("Reset all scores and names?"), kMbYesNoQuestion, this) == kIdYes) {
+  if (ui::AskYesNo(tr("Reset all scores and names?"), this)) {
     table_.Reset(tableType_, tableLevel_);
     changes_.push_back({BestTimesChange::Kind::kReset, tableType_, tableLevel_, 0, {}});
   }
@@ -249,13 +248,13 @@ void BestTimesDialog::ArrangeControls() {
   // The buttons sit 100 twips below whichever panel is showing, and the dialog ends 100
   // twips below them.
   const QWidget* lowest = yourTimePanel_->isHidden() ? tablePanel_ : yourTimePanel_;
-  const int buttonTop = lowest->y() + lowest->height() + ui::ToPixels(100);
+  const int buttonTop = lowest->y() + lowest->height() + Pixels(100);
   const int buttonWidth =
       std::max({kButtonWidth, resetButton_->sizeHint().width(), closeButton_->sizeHint().width()});
   const int buttonHeight = closeButton_->sizeHint().height();
   resetButton_->setGeometry(kMargin, buttonTop, buttonWidth, buttonHeight);
   closeButton_->setGeometry(width() - kMargin - buttonWidth, buttonTop, buttonWidth, buttonHeight);
-  const int dialogHeight = buttonTop + buttonHeight + ui::ToPixels(100);
+  const int dialogHeight = buttonTop + buttonHeight + Pixels(100);
   if (minimumHeight() != dialogHeight || maximumHeight() != dialogHeight) {
     setFixedHeight(dialogHeight);
   }
@@ -268,10 +267,10 @@ void BestTimesDialog::resizeEvent(QResizeEvent* event) {
 
 void BestTimesDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  // The rule along the bottom edge, 15 twips above it.
+  // The rule along the bottom edge, a pixel above it.
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::Mid));
-  const int y = height() - ui::ToPixels(ui::kTwipsPerPixel);
+  const int y = height() - 1;
   painter.drawLine(0, y, width(), y);
 }
 

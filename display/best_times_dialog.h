@@ -17,10 +17,10 @@ class QTabBar;
 
 namespace cw {
 
-// objectName "bestTimesDialog". Children are named for tests: titleLabel, levelTabs,
-// tablePanel with nameLabel0..4 and timeLabel0..4, yourTimePanel with yourTimeHeading,
-// levelLabel, yourTimeLabel, subHeadingLabel and nameEdit, and the buttons resetButton and
-// closeButton. Each showing builds a fresh dialog and runs it with exec(); Close accepts it.
+// Its controls have accessible names: "Title", "Levels", the "Best times" panel with
+// "Name 1".."Name 5" and "Time 1".."Time 5", the "Your result" panel with "Heading", "Level",
+// "Your time", "Sub-heading" and "Your name", and the buttons "Reset Times" and "Close". Each
+// showing builds a fresh dialog and runs it with exec(); Close accepts it.
 class BestTimesDialog : public QDialog {
   Q_OBJECT
 

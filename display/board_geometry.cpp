@@ -1,6 +1,6 @@
 #include "display/board_geometry.h"
 
-#include "ui/twips.h"
+#include "display/layout_units.h"
 
 namespace cw {
 namespace {
@@ -23,12 +23,12 @@ BoardGeometry BoardGeometryFor(int gameType, int screenHeight) {
     g.digitPoints = smallest ? 12 : small ? 14 : 20;
     g.markPoints = smallest ? 5 : small ? 6 : 7;
   }
-  g.step = g.cellSize - ui::kTwipsPerPixel;
+  g.step = g.cellSize - kTwipsPerPixel;
   g.extent = g.step * g.n;
   // Cells overlap by one pixel, so the last line would fall just outside the board: it is
   // drawn one pixel further in.
   for (int i = 0; i <= g.b; ++i)
-    g.lineAt[i] = i == g.b ? g.extent : g.step * i * g.b + ui::kTwipsPerPixel;
+    g.lineAt[i] = i == g.b ? g.extent : g.step * i * g.b + kTwipsPerPixel;
   return g;
 }
 
@@ -39,7 +39,7 @@ TwipsRect BoardGeometry::Cell(int t) const {
 std::pair<int, int> BoardGeometry::MarkOrigin(int t, int d) const {
   const TwipsRect cell = Cell(t);
   const double left =
-      (0.8 / b + 0.05) * cell.width * ((d - 1) % b) + cell.left + 2 * ui::kTwipsPerPixel;
+      (0.8 / b + 0.05) * cell.width * ((d - 1) % b) + cell.left + 2 * kTwipsPerPixel;
   const double top = (0.9 * cell.height / b) * ((d - 1) / b) + cell.top;
   return {static_cast<int>(left + 0.5), static_cast<int>(top + 0.5)};
 }

@@ -10,13 +10,10 @@
 #include <array>
 #include <utility>
 
+#include "display/layout_units.h"
 #include "engine/grid.h"
 
 namespace cw {
-
-struct TwipsRect {
-  int left = 0, top = 0, width = 0, height = 0;
-};
 
 struct BoardGeometry {
   int gameType = kClassic;

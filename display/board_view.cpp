@@ -7,11 +7,11 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "display/layout_units.h"
 #include "display/pictures.h"
 #include "display/screen.h"
 #include "play/cell_description.h"
 #include "ui/colour.h"
-#include "ui/twips.h"
 
 namespace cw {
 namespace {
@@ -27,10 +27,6 @@ constexpr double kHighlightStrength = 0.75;
 constexpr double kShadeStrength = 0.12;
 const char* const kMarkFont = "Microsoft Sans Serif";
 
-QRect Pixels(const TwipsRect& r) {
-  return ui::PixelRect(r.left, r.top, r.width, r.height);
-}
-
 // colour moved towards tint by strength (0..1).
 QColor Tinted(const QColor& colour, const QColor& tint, double strength) {
   const auto mix = [strength](int a, int b) {
@@ -44,7 +40,6 @@ QColor Tinted(const QColor& colour, const QColor& tint, double strength) {
 
 BoardView::BoardView(const DisplaySettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings), pausePicture_(Picture("pause.png")), follow_(*this) {
-  setObjectName("boardView");
   setAccessibleName(tr("Sudoku board"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -165,7 +160,7 @@ int BoardView::SelectedDigit() const {
 }
 
 QRect BoardView::CellRect(int t) const {
-  return Pixels(geometry_.Cell(t));
+  return PixelRect(geometry_.Cell(t));
 }
 
 QRect BoardView::MarkRect(int k) const {
@@ -174,8 +169,8 @@ QRect BoardView::MarkRect(int k) const {
   const auto [left, top] = geometry_.MarkOrigin(k / n, d);
   const QFontMetrics metrics(MarkFont());
   const QString text = QString::fromStdString(ValueText(d, geometry_.gameType));
-  QRect mark = ui::PixelRect(left, top, ui::ToTwips(metrics.horizontalAdvance(text) + 2),
-                             ui::ToTwips(metrics.height()));
+  QRect mark =
+      PixelRect(left, top, Twips(metrics.horizontalAdvance(text) + 2), Twips(metrics.height()));
   // Small Super cells leave the last column and the first row of marks on the cell's border:
   // such a mark moves just inside it, so no mark ever touches a line. A box line along a cell's
   // top or right side reaches one pixel further in than a cell line.
@@ -201,13 +196,13 @@ bool BoardView::MarkShown(int k) const {
 
 QFont BoardView::DigitFont() const {
   QFont font(QString::fromStdString(settings_.NumberFont));
-  font.setPixelSize(ui::PointsToPixels(geometry_.digitPoints));
+  font.setPixelSize(PointsToPixels(geometry_.digitPoints));
   return font;
 }
 
 QFont BoardView::MarkFont() const {
   QFont font(kMarkFont);
-  font.setPixelSize(ui::PointsToPixels(geometry_.markPoints));
+  font.setPixelSize(PointsToPixels(geometry_.markPoints));
   return font;
 }
 
@@ -250,7 +245,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 // of the board, a box line two.
 void BoardView::PaintLines(QPainter& painter) const {
   const double ratio = painter.device()->devicePixelRatioF();
-  const int length = static_cast<int>((ui::ToPixels(geometry_.extent) + 1) * ratio);
+  const int length = static_cast<int>((Pixels(geometry_.extent) + 1) * ratio);
   const auto line = [&](int pixel, int width, const QColor& colour) {
     const int start = std::min(static_cast<int>(pixel * ratio + 0.5), length - width);
     painter.fillRect(QRect(start, 0, width, length), colour);
@@ -269,8 +264,8 @@ void BoardView::PaintLines(QPainter& painter) const {
 }
 
 QRect BoardView::BoxLine(int i, Qt::Orientation orientation) const {
-  const int at = ui::ToPixels(geometry_.lineAt[i]);
-  const int extent = ui::ToPixels(geometry_.extent);
+  const int at = Pixels(geometry_.lineAt[i]);
+  const int extent = Pixels(geometry_.extent);
   return orientation == Qt::Vertical ? QRect(QPoint(at - 1, 0), QPoint(at, extent))
                                      : QRect(QPoint(0, at - 1), QPoint(extent, at));
 }

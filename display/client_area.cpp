@@ -1,72 +1,91 @@
 #include "display/client_area.h"
 
+#include <QFontMetrics>
+
 #include "display/pictures.h"
-#include "ui/twips.h"
+#include "ui/colour.h"
 
 namespace cw {
 namespace {
 
 constexpr int kButtonHeight = 360;
 constexpr int kPanelMargin = 100;
+constexpr int kBannerHeight = 630;
+constexpr int kCaptionColour = 0x5C3A1D;
 
-int Twips(int pixels) {
-  return ui::ToTwips(pixels);
+QLabel* PictureLabel(const char* picture, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setPixmap(Picture(picture));
+  // A banner wider than the board is cut at the right, as on paper.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+void PlaceWidget(QWidget* widget, const TwipsRect& twips) {
+  widget->setGeometry(PixelRect(twips));
 }
 
 }  // namespace
 
 ClientArea::ClientArea(const DisplaySettings& settings, QWidget* parent)
     : QWidget(parent),
-      printPanel(new ui::PictureBox(this)),
-      bannerPanel(new ui::PictureBox(printPanel.get())),
-      boardView(new BoardView(settings, printPanel.get())),
+      printPanel(new QWidget(this)),
+      banner(PictureLabel("banner.png", printPanel)),
+      logo(PictureLabel("logo.png", banner)),
+      boardView(new BoardView(settings, printPanel)),
+      creditLine(new QLabel(tr("Cellwright - Sudoku in Classic and Super sizes"), printPanel)),
+      gameLabel(new QLabel(printPanel)),
       entryPanel(new QGroupBox(tr("Solve"), this)),
-      digitToolbar(new DigitToolbar(entryPanel.get())),
-      helpText(new QPlainTextEdit(entryPanel.get())),
+      digitToolbar(new DigitToolbar(entryPanel)),
+      helpText(new QPlainTextEdit(entryPanel)),
       newGameButton(new QPushButton(tr("New Game"), this)),
       pauseButton(new QPushButton(tr("Pause"), this)),
       showSolutionButton(new QPushButton(tr("Show Solution"), this)),
-      exitButton(new QPushButton(tr("Exit"), this)),
-      imageBuffer(new ui::PictureBox(this)) {
+      exitButton(new QPushButton(tr("Exit"), this)) {
   SetUpPanel();
-  SetUpSolveFrame();
+  SetUpEntryPanel();
   SetUpButtons();
+  LayoutBoard(kClassic);
+  classicPanel_ = printPanel->size();
 }
 
 void ClientArea::SetUpPanel() {
-  printPanel.Move(45, 45, 0, 0);
-  printPanel->SetBackColor(kWhite);
+  QPalette paper = printPanel->palette();
+  paper.setColor(QPalette::Window, Qt::white);
+  printPanel->setPalette(paper);
+  printPanel->setAutoFillBackground(true);
+  printPanel->setAccessibleName("Print panel");
+  layout_.printPanel = {45, 45, 0, 0};
 
-  const QPixmap banner = Picture("banner.png");
-  bannerPanel->SetPicture(banner);
-  bannerPanel.Move(120, -15, 0, 630);
-  const QPixmap logo = Picture("logo.png");
-  logoPicture.Name = "logoPicture";
-  logoPicture.SetPicture(logo);
-  logoPicture.SetOpaque(false);
-  logoPicture.Move(0, (630 - Twips(logo.height())) / 2, Twips(logo.width()), Twips(logo.height()));
-  bannerPanel->Add(logoPicture);
+  banner->setAccessibleName("Banner");
+  layout_.banner = {120, -15, 0, kBannerHeight};
+  logo->setAccessibleName("Logo");
+  const QSize logoPixels = logo->pixmap().size();
+  layout_.logo = {0, (kBannerHeight - Twips(logoPixels.height())) / 2, Twips(logoPixels.width()),
+                  Twips(logoPixels.height())};
+  layout_.board = {90, 660, 0, 0};
 
-  boardView.Move(90, 660, 0, 0);
-  imageBuffer.SetVisible(false);
-
-  for (ui::Label* label : {&creditLine, &gameLabel}) {
-    label->SetFontSize(8);
-    label->SetForeColor(0x5C3A1D);
-    label->SetTransparent(true);
-    printPanel->Add(*label);
+  for (QLabel* caption : {creditLine, gameLabel}) {
+    QFont font = caption->font();
+    font.setPixelSize(PointsToPixels(8));
+    caption->setFont(font);
+    QPalette ink = caption->palette();
+    ink.setColor(QPalette::WindowText, ui::ToQColor(kCaptionColour));
+    caption->setPalette(ink);
   }
-  creditLine.Name = "creditLine";
-  creditLine.SetCaption(tr("Cellwright - Sudoku in Classic and Super sizes"));
-  creditLine.Move(90, 0, 4500, 195);
-  gameLabel.Name = "gameLabel";
-  gameLabel.SetAlignment(ui::Label::Alignment::kRight);
-  gameLabel.SetAutoSize(true);
+  creditLine->setAccessibleName("Credit line");
+  creditLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  layout_.creditLine = {90, 0, 4500, 195};
+  gameLabel->setAccessibleName("Game label");
+  gameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  FitGameLabel();
 }
 
-void ClientArea::SetUpSolveFrame() {
-  entryPanel.Move(0, 1065, 0, 0);
-  digitToolbar.Move(105, 240, 1440, 0);
+void ClientArea::SetUpEntryPanel() {
+  entryPanel->setAccessibleName("Solve");
+  layout_.entryPanel = {0, 1065, 0, 0};
+  layout_.digitToolbar = {105, 240, 1440, 0};
+  helpText->setAccessibleName("Help text");
   helpText->setReadOnly(true);
   helpText->setFocusPolicy(Qt::NoFocus);
   helpText->setFrameShape(QFrame::NoFrame);
@@ -78,71 +97,110 @@ void ClientArea::SetUpSolveFrame() {
   helpText->setPlainText(
       tr("Select digit above (or press key) and click on puzzle to place it.\n\n"
          "Right click to delete entry or pencil in on a blank square."));
-  helpText.Move(90, 0, 0, 2160);
+  layout_.helpText = {90, 0, 0, 2160};
 }
 
 void ClientArea::SetUpButtons() {
-  newGameButton->setObjectName("newGameButton");
-  pauseButton->setObjectName("pauseButton");
-  showSolutionButton->setObjectName("showSolutionButton");
-  exitButton->setObjectName("exitButton");
-  newGameButton.Move(0, 105, 0, kButtonHeight);
-  pauseButton.Move(0, 525, 0, kButtonHeight);
-  showSolutionButton.Move(0, 0, 0, kButtonHeight);
-  exitButton.Move(0, 0, 0, kButtonHeight);
+  for (QPushButton* button : {newGameButton, pauseButton, showSolutionButton, exitButton})
+    button->setAccessibleName(button->text());
+  layout_.newGameButton = {0, 105, 0, kButtonHeight};
+  layout_.pauseButton = {0, 525, 0, kButtonHeight};
+  layout_.showSolutionButton = {0, 0, 0, kButtonHeight};
+  layout_.exitButton = {0, 0, 0, kButtonHeight};
   pauseButton->setEnabled(false);
   showSolutionButton->setEnabled(false);
 }
 
 void ClientArea::LayoutBoard(int gameType) {
   boardView->Layout(gameType);
+  ClientLayout& l = layout_;
   const BoardGeometry& board = boardView->Geometry();
   const TwipsRect last = board.Cell(board.n * board.n - 1);
-  boardView.SetWidth(last.left + last.width);
-  boardView.SetHeight(last.top + last.height);
+  l.board.width = last.left + last.width;
+  l.board.height = last.top + last.height;
 
-  bannerPanel.SetWidth(boardView.Width());
-  logoPicture.SetLeft(bannerPanel.Width() - logoPicture.Width() - kPanelMargin);
-  printPanel.SetWidth(boardView.Width() + 2 * kPanelMargin);
-  newGameButton.SetLeft(printPanel.Left() + printPanel.Width() + kPanelMargin);
+  l.banner.width = l.board.width;
+  l.logo.left = l.banner.width - l.logo.width - kPanelMargin;
+  l.printPanel.width = l.board.width + 2 * kPanelMargin;
+  l.newGameButton.left = l.printPanel.left + l.printPanel.width + kPanelMargin;
 
-  creditLine.SetTop(boardView.Top() + boardView.Height());
-  gameLabel.SetTop(creditLine.Top());
-  gameLabel.SetLeft(boardView.Left() + boardView.Width() - gameLabel.Width());
-  printPanel.SetHeight(creditLine.Top() + creditLine.Height() + 70);
+  l.creditLine.top = l.board.top + l.board.height;
+  l.gameLabel.top = l.creditLine.top;
+  l.gameLabel.left = l.board.left + l.board.width - l.gameLabel.width;
+  l.printPanel.height = l.creditLine.top + l.creditLine.height + 70;
 
   LayoutToolbar();
   const int rowsHeight = gameType == kSuper ? 2340 : 1890;
-  helpText.SetTop(digitToolbar.Top() + rowsHeight + kPanelMargin);
-  helpText.SetWidth(digitToolbar.Width());
-  entryPanel.SetLeft(newGameButton.Left());
-  entryPanel.SetWidth(digitToolbar.Left() + digitToolbar.Width() + kPanelMargin);
+  l.helpText.top = l.digitToolbar.top + rowsHeight + kPanelMargin;
+  l.helpText.width = l.digitToolbar.width;
+  l.entryPanel.left = l.newGameButton.left;
+  l.entryPanel.width = l.digitToolbar.left + l.digitToolbar.width + kPanelMargin;
 
-  newGameButton.SetWidth(entryPanel.Width());
-  for (auto* button : {&pauseButton, &exitButton, &showSolutionButton}) {
-    button->SetLeft(newGameButton.Left());
-    button->SetWidth(newGameButton.Width());
+  l.newGameButton.width = l.entryPanel.width;
+  for (TwipsRect* button : {&l.pauseButton, &l.exitButton, &l.showSolutionButton}) {
+    button->left = l.newGameButton.left;
+    button->width = l.newGameButton.width;
   }
-  exitButton.SetTop(printPanel.Top() + printPanel.Height() - exitButton.Height());
-  showSolutionButton.SetTop(exitButton.Top() - showSolutionButton.Height() - kPanelMargin);
-  entryPanel.SetHeight(showSolutionButton.Top() - entryPanel.Top() - 200);
+  l.exitButton.top = l.printPanel.top + l.printPanel.height - l.exitButton.height;
+  l.showSolutionButton.top = l.exitButton.top - l.showSolutionButton.height - kPanelMargin;
+  l.entryPanel.height = l.showSolutionButton.top - l.entryPanel.top - 200;
 
   // The same width whether or not the window has its frame yet: a Classic/Super switch during
   // play gives the size the window had at start-up.
-  clientWidth_ = newGameButton.Left() + newGameButton.Width() + 200;
-  clientHeight_ = printPanel.Top() + printPanel.Height() + 50;
-  setFixedSize(ui::PixelRect(0, 0, clientWidth_, clientHeight_).size());
+  l.clientWidth = l.newGameButton.left + l.newGameButton.width + 200;
+  l.clientHeight = l.printPanel.top + l.printPanel.height + 50;
+  Place();
 }
 
 void ClientArea::LayoutToolbar() {
   const bool super = boardView->Geometry().gameType == kSuper;
-  digitToolbar.SetWidth(super ? 1905 : 1440);
+  layout_.digitToolbar.width = super ? 1905 : 1440;
   for (int index : {1, 11, 12, 13, 14, 15, 16}) digitToolbar->SetButtonVisible(index, super);
   RefreshToolbar();
 }
 
 void ClientArea::RefreshToolbar() {
-  digitToolbar.SetHeight(digitToolbar->Arrange(digitToolbar.Width()));
+  const int rowsPixels = digitToolbar->Arrange(Pixels(layout_.digitToolbar.width));
+  layout_.digitToolbar.height = Twips(rowsPixels);
+  PlaceWidget(digitToolbar, layout_.digitToolbar);
+}
+
+void ClientArea::SetGameLabel(const QString& text) {
+  gameLabel->setText(text);
+  FitGameLabel();
+  PlaceWidget(gameLabel, layout_.gameLabel);
+}
+
+// The label is as wide as its text, its right edge where it was.
+void ClientArea::FitGameLabel() {
+  const QFontMetrics metrics(gameLabel->font());
+  TwipsRect& label = layout_.gameLabel;
+  const int width = Twips(metrics.horizontalAdvance(gameLabel->text()) + 2);
+  label.left += label.width - width;
+  label.width = width;
+  label.height = Twips(metrics.height());
+}
+
+std::vector<ClientArea::Placement> ClientArea::Placements() const {
+  const ClientLayout& l = layout_;
+  return {{printPanel, l.printPanel},
+          {banner, l.banner},
+          {logo, l.logo},
+          {boardView, l.board},
+          {creditLine, l.creditLine},
+          {gameLabel, l.gameLabel},
+          {entryPanel, l.entryPanel},
+          {digitToolbar, l.digitToolbar},
+          {helpText, l.helpText},
+          {newGameButton, l.newGameButton},
+          {pauseButton, l.pauseButton},
+          {showSolutionButton, l.showSolutionButton},
+          {exitButton, l.exitButton}};
+}
+
+void ClientArea::Place() {
+  for (const auto& [widget, twips] : Placements()) PlaceWidget(widget, twips);
+  setFixedSize(PixelRect(0, 0, layout_.clientWidth, layout_.clientHeight).size());
 }
 
 }  // namespace cw

@@ -1,23 +1,34 @@
-// The controls of the main window's client area, and their layout around the board: the print
-// panel with its banner, board, credit line and game label; the Solve frame with the digit
-// toolbar and the help text; the four command buttons in the right-hand column.
+// The main window's client area: the print panel (banner with the logo, board, credit line,
+// game label), the entry panel with the digit toolbar and the help text, and the four command
+// buttons in the right-hand column.
 //
-// Every position and size is in twips. LayoutBoard places everything for the board's puzzle
-// type and sizes the client area to fit.
+// The layout is worked out in twips (ClientLayout) and each control is placed at its pixels
+// from it, in Place: the one spot where the window's twips become pixels.
 #pragma once
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <vector>
 
 #include "display/board_view.h"
 #include "display/digit_toolbar.h"
-#include "ui/control.h"
-#include "ui/light_item.h"
-#include "ui/picture_box.h"
+#include "display/layout_units.h"
 
 namespace cw {
+
+// Where each control lies, in twips relative to its parent: the banner, board, credit line and
+// game label in the print panel, the logo in the banner, the toolbar and help text in the entry
+// panel, the rest in the client area.
+struct ClientLayout {
+  TwipsRect printPanel, banner, logo, board, creditLine, gameLabel;
+  TwipsRect entryPanel, digitToolbar, helpText;
+  TwipsRect newGameButton, pauseButton, showSolutionButton, exitButton;
+  int clientWidth = 0;
+  int clientHeight = 0;
+};
 
 class ClientArea : public QWidget {
   Q_OBJECT
@@ -32,32 +43,43 @@ class ClientArea : public QWidget {
   void LayoutToolbar();
   // Re-wraps the toolbar's buttons after its width or its visible buttons changed.
   void RefreshToolbar();
+  // The game label's text; the label keeps its right edge on the board's.
+  void SetGameLabel(const QString& text);
 
-  // The client area the layout asked for, in twips.
-  int ClientWidth() const { return clientWidth_; }
-  int ClientHeight() const { return clientHeight_; }
+  const ClientLayout& Layout() const { return layout_; }
+  // Each control with its rectangle in the layout.
+  struct Placement {
+    QWidget* widget;
+    TwipsRect twips;
+  };
+  std::vector<Placement> Placements() const;
+  // The print panel's size in Classic, in pixels: the canvas of Save as Image.
+  QSize ClassicPanelSize() const { return classicPanel_; }
 
-  ui::ControlOf<ui::PictureBox> printPanel;
-  ui::ControlOf<ui::PictureBox> bannerPanel;
-  ui::Picture logoPicture;
-  ui::ControlOf<BoardView> boardView;
-  ui::Label creditLine;
-  ui::Label gameLabel;
-  ui::ControlOf<QGroupBox> entryPanel;
-  ui::ControlOf<DigitToolbar> digitToolbar;
-  ui::ControlOf<QPlainTextEdit> helpText;
-  ui::ControlOf<QPushButton> newGameButton;
-  ui::ControlOf<QPushButton> pauseButton;
-  ui::ControlOf<QPushButton> showSolutionButton;
-  ui::ControlOf<QPushButton> exitButton;
-  ui::ControlOf<ui::PictureBox> imageBuffer;
+  QWidget* const printPanel;
+  QLabel* const banner;
+  QLabel* const logo;
+  BoardView* const boardView;
+  QLabel* const creditLine;
+  QLabel* const gameLabel;
+  QGroupBox* const entryPanel;
+  DigitToolbar* const digitToolbar;
+  QPlainTextEdit* const helpText;
+  QPushButton* const newGameButton;
+  QPushButton* const pauseButton;
+  QPushButton* const showSolutionButton;
+  QPushButton* const exitButton;
 
  private:
   void SetUpPanel();
-  void SetUpSolveFrame();
+  void SetUpEntryPanel();
   void SetUpButtons();
-  int clientWidth_ = 0;
-  int clientHeight_ = 0;
+  void FitGameLabel();
+  // Moves every control to its pixels in the layout.
+  void Place();
+
+  ClientLayout layout_;
+  QSize classicPanel_;
 };
 
 }  // namespace cw

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "display/pictures.h"
-#include "ui/twips.h"
 
 namespace cw {
 namespace {
@@ -62,15 +61,15 @@ int DigitToolbar::Pressed() const {
   return std::max(0, group_->checkedId());
 }
 
-int DigitToolbar::Arrange(int widthTwips) {
-  perRow_ = std::max(1, widthTwips / kButtonWidth);
+int DigitToolbar::Arrange(int width) {
+  perRow_ = std::max(1, width / kButtonWidth);
   int slot = 0;
   for (int index = 1; index <= kButtons; ++index) {
     if (!visible_[index - 1]) continue;
     const int row = slot / perRow_;
     const int column = slot % perRow_;
-    buttons_[index - 1]->setGeometry(
-        ui::PixelRect(column * kButtonWidth, row * kButtonHeight, kButtonWidth, kButtonHeight));
+    buttons_[index - 1]->setGeometry(column * kButtonWidth, row * kButtonHeight, kButtonWidth,
+                                     kButtonHeight);
     ++slot;
   }
   rows_ = (slot + perRow_ - 1) / perRow_;

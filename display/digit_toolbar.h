@@ -20,9 +20,9 @@ class DigitToolbar : public QWidget {
 
  public:
   static constexpr int kButtons = kRedoButton;
-  // Button size in twips.
-  static constexpr int kButtonWidth = 465;
-  static constexpr int kButtonHeight = 450;
+  // Button size in pixels.
+  static constexpr int kButtonWidth = 31;
+  static constexpr int kButtonHeight = 30;
 
   explicit DigitToolbar(QWidget* parent = nullptr);
 
@@ -34,9 +34,9 @@ class DigitToolbar : public QWidget {
   // The pressed symbol or eraser button, 0 when none is.
   int Pressed() const;
 
-  // Wraps the visible buttons into rows for a toolbar widthTwips wide; returns the height the
-  // rows take, in twips.
-  int Arrange(int widthTwips);
+  // Wraps the visible buttons into rows for a toolbar width pixels wide; returns the height the
+  // rows take, in pixels.
+  int Arrange(int width);
   int Rows() const { return rows_; }
   int ButtonsPerRow() const { return perRow_; }
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "display/layout_units.h"
 #include "ui/colour.h"
-#include "ui/twips.h"
 
 namespace cw {
 namespace {
@@ -14,8 +14,8 @@ constexpr int kAbove = 5;   // twips between the label's bottom and the pointer
 constexpr int32_t kDarkBlue = 0xC00000;
 constexpr double kPoints = 9.75;
 
-QSize Twips(QSize pixels) {
-  return {ui::ToTwips(pixels.width()), ui::ToTwips(pixels.height())};
+QSize TwipsSize(QSize pixels) {
+  return {Twips(pixels.width()), Twips(pixels.height())};
 }
 
 }  // namespace
@@ -29,10 +29,9 @@ QPoint FollowLabelCorner(QPoint pointer, QSize label, QSize board) {
 
 FollowMouse::FollowMouse(QWidget& board)
     : QObject(&board), board_(board), label_(new QLabel(&board)) {
-  label_->setObjectName("followMouseLabel");
   QFont font(QStringLiteral("Tahoma"));
   font.setBold(true);
-  font.setPixelSize(ui::PointsToPixels(kPoints));
+  font.setPixelSize(PointsToPixels(kPoints));
   label_->setFont(font);
   QPalette palette = label_->palette();
   palette.setColor(QPalette::WindowText, ui::ToQColor(kDarkBlue));
@@ -51,9 +50,9 @@ void FollowMouse::Follow(QPoint pointer, const QString& caption, bool shown) {
     label_->setText(caption);
     label_->adjustSize();
   }
-  const QPoint corner =
-      FollowLabelCorner(pointer * ui::kTwipsPerPixel, Twips(label_->size()), Twips(board_.size()));
-  label_->move(ui::ToPixels(corner.x()), ui::ToPixels(corner.y()));
+  const QPoint corner = FollowLabelCorner(pointer * kTwipsPerPixel, TwipsSize(label_->size()),
+                                          TwipsSize(board_.size()));
+  label_->move(Pixels(corner.x()), Pixels(corner.y()));
   label_->setVisible(shown);
   rest_.start();
 }

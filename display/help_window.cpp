@@ -18,13 +18,11 @@ QSize HelpWindowSize(const QSize& available) {
 }
 
 HelpWindow::HelpWindow(const QUrl& page, QWidget* parent) : QDialog(parent) {
-  setObjectName("helpWindow");
   setWindowTitle(tr("Cellwright Help"));
   // Read beside the game, so it does not block the board.
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* browser = new QTextBrowser(this);
-  browser->setObjectName("helpPage");
   browser->setOpenExternalLinks(true);
   browser->setSource(page);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -17,9 +17,9 @@ namespace {
 // Ordinary cells are white, so a white given colour would hide which cells are givens.
 constexpr int32_t kNearWhite = 0xFEFEFE;
 
-QFrame* Swatch(const char* name, QWidget* parent) {
+QFrame* Swatch(const QString& name, QWidget* parent) {
   auto* swatch = new QFrame(parent);
-  swatch->setObjectName(name);
+  swatch->setAccessibleName(name);
   swatch->setFrameShape(QFrame::Panel);
   swatch->setFrameShadow(QFrame::Sunken);
   swatch->setFixedSize(60, 22);
@@ -28,9 +28,9 @@ QFrame* Swatch(const char* name, QWidget* parent) {
   return swatch;
 }
 
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+QPushButton* Button(const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
+  button->setAccessibleName(caption);
   return button;
 }
 
@@ -39,8 +39,8 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
 OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply, QWidget* parent)
     : QDialog(parent),
       apply_(std::move(apply)),
-      gridColourSwatch_(Swatch("gridColourSwatch", this)),
-      givenColourSwatch_(Swatch("givenColourSwatch", this)),
+      gridColourSwatch_(Swatch("Grid colour", this)),
+      givenColourSwatch_(Swatch("Given numbers colour", this)),
       fontSample_(new QLabel(this)),
       followMouseBox_(new QCheckBox(tr("Number follows mouse"), this)),
       shapeMarksBox_(new QCheckBox(tr("Mark mistakes by shape too"), this)),
@@ -48,19 +48,15 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
       highlightDigit_(new QCheckBox(tr("Highlight the selected digit on the board"), this)),
       shadeCursorLines_(new QCheckBox(tr("Shade the cursor's row, column and box"), this)),
       resumeGame_(new QCheckBox(tr("Resume an unfinished game when Cellwright starts"), this)) {
-  setObjectName("optionsDialog");
   setWindowTitle(tr("Options"));
-  fontSample_->setObjectName("fontSample");
+  fontSample_->setAccessibleName("Number font");
   fontSample_->setFrameShape(QFrame::Panel);
   fontSample_->setFrameShadow(QFrame::Sunken);
   fontSample_->setCursor(Qt::PointingHandCursor);
   fontSample_->setMinimumWidth(140);
-  followMouseBox_->setObjectName("followMouseBox");
-  shapeMarksBox_->setObjectName("shapeMarksBox");
-  placeTypedBox_->setObjectName("placeTypedBox");
-  highlightDigit_->setObjectName("highlightDigit");
-  shadeCursorLines_->setObjectName("shadeCursorLines");
-  resumeGame_->setObjectName("resumeGame");
+  for (QCheckBox* box : {followMouseBox_, shapeMarksBox_, placeTypedBox_, highlightDigit_,
+                         shadeCursorLines_, resumeGame_})
+    box->setAccessibleName(box->text());
   for (QWidget* clickable :
        {static_cast<QWidget*>(gridColourSwatch_), static_cast<QWidget*>(givenColourSwatch_),
         static_cast<QWidget*>(fontSample_)})
@@ -80,10 +76,10 @@ OptionsDialog::OptionsDialog(const DisplaySettings& current, ApplyFunction apply
   grid->addWidget(shadeCursorLines_, 7, 0, 1, 2);
   grid->addWidget(resumeGame_, 8, 0, 1, 2);
 
-  QPushButton* restore = Button("showSolutionButton", tr("Restore Defaults"), this);
-  QPushButton* applyButton = Button("applyButton", tr("Apply"), this);
-  QPushButton* ok = Button("okButton", tr("OK"), this);
-  QPushButton* cancel = Button("cancelButton", tr("Cancel"), this);
+  QPushButton* restore = Button(tr("Restore Defaults"), this);
+  QPushButton* applyButton = Button(tr("Apply"), this);
+  QPushButton* ok = Button(tr("OK"), this);
+  QPushButton* cancel = Button(tr("Cancel"), this);
   ok->setDefault(true);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {restore, applyButton, ok, cancel}) buttons->addWidget(button);

@@ -21,7 +21,6 @@ SelectGameDialog::SelectGameDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       numberEdit_(new QLineEdit(this)),
       okButton_(new QPushButton(tr("&OK"), this)) {
-  setObjectName("selectGameDialog");
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ui::ToQColor(kLightYellow));
   setPalette(palette);
@@ -31,16 +30,16 @@ SelectGameDialog::SelectGameDialog(QWidget* parent)
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  numberEdit_->setObjectName("numberEdit");
+  numberEdit_->setAccessibleName("Game number");
   // A whole edit that is not at most seven digits is refused, so a pasted letter or an eighth
   // digit changes nothing, while typing over a selection still replaces it.
   numberEdit_->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kDigits)), numberEdit_));
-  okButton_->setObjectName("okButton");
+  okButton_->setAccessibleName("OK");
   okButton_->setDefault(true);
   okButton_->setEnabled(false);
   auto* cancel = new QPushButton(tr("&Cancel"), this);
-  cancel->setObjectName("cancelButton");
+  cancel->setAccessibleName("Cancel");
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -23,19 +23,19 @@ BoardInput::BoardInput(Game& game, ClientArea& form, CommandTable& commands,
       maker_(maker),
       settings_(settings),
       owner_(owner) {
-  connect(form.digitToolbar.get(), &DigitToolbar::ButtonClick, this,
+  connect(form.digitToolbar, &DigitToolbar::ButtonClick, this,
           [this](int index) { ToolbarClick(index); });
-  connect(form.boardView.get(), &BoardView::CellPressed, this,
+  connect(form.boardView, &BoardView::CellPressed, this,
           [this](int t, Qt::MouseButton button) { CellPressed(t, button); });
-  connect(form.boardView.get(), &BoardView::MarkPressed, this,
+  connect(form.boardView, &BoardView::MarkPressed, this,
           [this](int k, Qt::MouseButton button) { MarkPressed(k, button); });
   commands.On(Command::kCoaching, [this] { CoachingCommand(); });
   commands.On(Command::kAutoPencil, [this] { AutoPencilCommand(); });
   commands.On(Command::kClearPencil, [this] { ClearPencilCommand(); });
 }
 
-void BoardInput::Message(const QString& text, int style) {
-  ui::CentredMsgBox(text, style, &owner_);
+void BoardInput::Message(const QString& text, MessageKind kind) {
+  ui::ShowMessage(text, kind, &owner_);
 }
 
 void BoardInput::ToolbarClick(int index) {
@@ -69,7 +69,7 @@ void BoardInput::TypedKey(int charCode) {
 }
 
 bool BoardInput::CursorKey(int key, Qt::KeyboardModifiers modifiers) {
-  BoardView& board = *form_.boardView.get();
+  BoardView& board = *form_.boardView;
   const int cursor = board.CursorCell();
   // Only an arrow shows the cursor: Home and End mean nothing to a board without one.
   if (cursor < 0 && (key == Qt::Key_Home || key == Qt::Key_End)) return false;
@@ -118,7 +118,7 @@ void BoardInput::Press(int t, Qt::MouseButton button, int digit) {
   try {
     Place(t, button, digit);
   } catch (...) {  // whatever failed, the game carries on
-    Message(tr("Error placing number"), kMbOk);
+    Message(tr("Error placing number"), MessageKind::Plain);
   }
 }
 
@@ -135,7 +135,8 @@ void BoardInput::Place(int t, Qt::MouseButton button, int digit) {
     KeyPress(TextKeyCode(ValueText(result.pickDigit, type), type));
   }
   if (result.wrongGuess)
-    Message(QCoreApplication::translate("DigitInput", WrongGuessMessage().c_str()), kMbOk);
+    Message(QCoreApplication::translate("DigitInput", WrongGuessMessage().c_str()),
+            MessageKind::Plain);
   if (result.completed) emit Completed();
 }
 

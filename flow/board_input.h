@@ -8,6 +8,7 @@
 #include "display/display_settings.h"
 #include "flow/command_table.h"
 #include "play/game.h"
+#include "ui/message_box.h"
 
 class QWidget;
 
@@ -58,7 +59,7 @@ class BoardInput : public QObject {
   void Place(int t, Qt::MouseButton button, int digit);
   // Turning coaching or auto pencil on makes a practice game; the question names which.
   bool AskPracticeGame(const char* firstLine);
-  void Message(const QString& text, int style);
+  void Message(const QString& text, MessageKind kind);
   // Switching coaching or auto pencil (either way) makes a practice game; the check follows.
   void ShowPracticeOption(Command command, bool on);
 

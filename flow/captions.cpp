@@ -48,7 +48,7 @@ void Captions::ShowStopHint(const GameModel& model) {
 }
 
 void Captions::ShowGameLabel(const QString& label) {
-  form_.gameLabel.SetCaption(label);
+  form_.SetGameLabel(label);
 }
 
 void Captions::ShowTime(int seconds, bool bestTimeAllowed) {

@@ -58,10 +58,10 @@ CommandTable::CommandTable(const Menus& menus, ClientArea& form, QObject* parent
   for (const auto& [command, item] : items) triggers_[command].items.push_back(item);
   for (int level = 0; level < kLevelCount; ++level)
     triggers_[LevelCommand(level)].items.push_back(menus.levelItems[level]);
-  triggers_[Command::kNewGame].buttons.push_back(form.newGameButton.get());
-  triggers_[Command::kPause].buttons.push_back(form.pauseButton.get());
-  triggers_[Command::kShowSolution].buttons.push_back(form.showSolutionButton.get());
-  triggers_[Command::kExit].buttons.push_back(form.exitButton.get());
+  triggers_[Command::kNewGame].buttons.push_back(form.newGameButton);
+  triggers_[Command::kPause].buttons.push_back(form.pauseButton);
+  triggers_[Command::kShowSolution].buttons.push_back(form.showSolutionButton);
+  triggers_[Command::kExit].buttons.push_back(form.exitButton);
 
   for (auto& [command, triggers] : triggers_) {
     const Command c = command;

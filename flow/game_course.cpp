@@ -49,7 +49,7 @@ GameCourse::GameCourse(Game& game, ClientArea& form, CommandTable& commands, Cap
 }
 
 bool GameCourse::Ask(const char* question) {
-  return ui::CentredMsgBox(tr(question), kMbYesNoQuestion, &window_) == kIdYes;
+  return ui::AskYesNo(tr(question), &window_);
 }
 
 void GameCourse::ChooseLevel(int level) {

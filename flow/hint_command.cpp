@@ -94,7 +94,7 @@ void HintCommand::Search() {
 
 void HintCommand::Show(Hint hint) {
   if (hint.kind == Hint::Kind::kStopped) return;
-  QPlainTextEdit& text = *form_.helpText.get();
+  QPlainTextEdit& text = *form_.helpText;
   helpText_ = text.toPlainText();
   text.setPlainText(tr("%1\n\nHint (H) again: %2.\nEscape: hide the hint.")
                         .arg(QString::fromStdString(hint.text), tr(MoveWords(hint))));

@@ -25,8 +25,7 @@ QString WriteImage(const QImage& image, const QString& fileName) {
   return {};
 }
 
-ImageCommand::ImageCommand(CommandTable& commands, QWidget& panel, const QWidget& canvas,
-                           QWidget& window)
+ImageCommand::ImageCommand(CommandTable& commands, QWidget& panel, QSize canvas, QWidget& window)
     : QObject(&window), panel_(panel), canvas_(canvas), window_(window) {
   commands.On(Command::kSaveImage, [this] { Run(); });
 }
@@ -35,10 +34,10 @@ void ImageCommand::Run() {
   const std::optional<QString> name =
       ui::Dialogs().SaveFileName(&window_, tr("Save as Image"), tr(kImageFilter));
   if (!name) return;
-  const QImage image = FittedOnCanvas(PanelPixels(panel_), canvas_.size());
+  const QImage image = FittedOnCanvas(PanelPixels(panel_), canvas_);
   const QString failure = WriteImage(image, *name);
   if (!failure.isEmpty())
-    ui::CentredMsgBox(tr("Error saving image: %1").arg(failure), kMbOk, &window_);
+    ui::ShowMessage(tr("Error saving image: %1").arg(failure), MessageKind::Plain, &window_);
 }
 
 }  // namespace cw

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class QImage;
@@ -25,15 +26,15 @@ class ImageCommand : public QObject {
   Q_OBJECT
 
  public:
-  // panel, canvas and window must outlive the command. The canvas keeps the size it was
-  // given at start-up.
-  ImageCommand(CommandTable& commands, QWidget& panel, const QWidget& canvas, QWidget& window);
+  // panel and window must outlive the command. Every picture is scaled into a canvas of the
+  // given size.
+  ImageCommand(CommandTable& commands, QWidget& panel, QSize canvas, QWidget& window);
 
   void Run();
 
  private:
   QWidget& panel_;
-  const QWidget& canvas_;
+  QSize canvas_;
   QWidget& window_;
 };
 

@@ -50,7 +50,6 @@ MainWindow::MainWindow(QWidget* parent)
       settings_(*this),
       bestTimes_(std::make_unique<BestTimesKeeper>(*this, settings_)),
       helpFile_(kHelpFileName) {
-  setObjectName("mainWindow");
   setWindowIcon(QIcon(ProgramIcon(256)));
   setCentralWidget(form_);
   // The layout decides the size; the player cannot resize the window.
@@ -65,11 +64,11 @@ MainWindow::MainWindow(QWidget* parent)
   });
   commands_->On(Command::kBestTimes, [this] { bestTimes_->Show(game_); });
   commands_->On(Command::kInstructions, [this] { ShowHelp(helpFile_, *this); });
-  new OptionsCommand(*commands_, display_, *form_->boardView.get(), *this);
+  new OptionsCommand(*commands_, display_, *form_->boardView, *this);
   new SelectGameCommand(*commands_, *course_, *this);
-  new PrintCommand(*commands_, *form_->printPanel.get(), *this);
+  new PrintCommand(*commands_, *form_->printPanel, *this);
   new PrintBookCommand(*commands_, game_.Model(), *course_, *this);
-  new ImageCommand(*commands_, *form_->printPanel.get(), *form_->imageBuffer.get(), *this);
+  new ImageCommand(*commands_, *form_->printPanel, form_->ClassicPanelSize(), *this);
   new AboutCommand(*commands_, *this);
   new RatingCommand(game_, *commands_, *this);
   form_->boardView->SetSelectedDigit([this] { return input_->SelectedDigit(); });
@@ -103,8 +102,6 @@ void MainWindow::Load(const QString& commandLine) {
   // Every run starts with Classic; the puzzle type is not kept.
   course_->SetPuzzleType(kClassic);
   captions_->ShowCaption(game_.Model());
-  form_->imageBuffer.Move(form_->printPanel.Left(), form_->printPanel.Top(),
-                          form_->printPanel.Width(), form_->printPanel.Height());
   setEnabled(true);
   course_->EnableCommands(false);
   // Messages from here on are centred over the window, so it must have its place and size:
@@ -126,7 +123,7 @@ QString CommandLineFileName(const QString& commandLine) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!closing_ && ui::CentredMsgBox(tr("Exit Cellwright?"), kMbYesNoQuestion, this) != kIdYes) {
+  if (!closing_ && !ui::AskYesNo(tr("Exit Cellwright?"), this)) {
     event->ignore();
     return;
   }

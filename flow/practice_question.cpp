@@ -16,7 +16,7 @@ bool AskPracticeGame(const GameModel& model, const char* firstLine, const char* 
                                   "%1\nand you will not be able to record a best time.\n%2")
           .arg(QCoreApplication::translate("PracticeQuestion", firstLine),
                QCoreApplication::translate("PracticeQuestion", question));
-  return ui::CentredMsgBox(prompt, kMbYesNoQuestion, &owner) == kIdYes;
+  return ui::AskYesNo(prompt, &owner);
 }
 
 }  // namespace cw

@@ -118,7 +118,7 @@ void PrintBookCommand::End(const QString& failure) {
     progress_->deleteLater();
     progress_ = nullptr;
   }
-  if (!failure.isEmpty()) ui::CentredMsgBox(failure, kMbOk, &window_);
+  if (!failure.isEmpty()) ui::ShowMessage(failure, MessageKind::Plain, &window_);
   emit Ended();
 }
 

@@ -20,7 +20,8 @@ void PrintCommand::Run() {
   QPrinter printer(QPrinter::HighResolution);
   if (!ui::Dialogs().ChoosePrinter(&window_, printer)) return;
   const QString failure = PrintPanel(printer);
-  if (!failure.isEmpty()) ui::CentredMsgBox(tr("Error printing: %1").arg(failure), kMbOk, &window_);
+  if (!failure.isEmpty())
+    ui::ShowMessage(tr("Error printing: %1").arg(failure), MessageKind::Plain, &window_);
 }
 
 QString PrintCommand::PrintPanel(QPrinter& printer) {

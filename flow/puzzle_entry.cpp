@@ -21,11 +21,11 @@ PuzzleEntry::PuzzleEntry(Game& game, GameCourse& course, PuzzleMaker& maker, Cli
 }
 
 bool PuzzleEntry::Ask(const QString& question) {
-  return ui::CentredMsgBox(question, kMbYesNoQuestion, &owner_) == kIdYes;
+  return ui::AskYesNo(question, &owner_);
 }
 
-void PuzzleEntry::Tell(const QString& message, int style) {
-  ui::CentredMsgBox(message, style, &owner_);
+void PuzzleEntry::Tell(const QString& message, MessageKind kind) {
+  ui::ShowMessage(message, kind, &owner_);
 }
 
 void PuzzleEntry::EnterPuzzleCommand() {
@@ -35,7 +35,7 @@ void PuzzleEntry::EnterPuzzleCommand() {
   Tell(
       "Use the keypad and mouse to enter the puzzle.\n"
       "When you have finished, click 'Solve Puzzle'.",
-      kMbInformation);
+      MessageKind::Information);
 }
 
 void PuzzleEntry::ClearSolutionCommand() {
@@ -72,13 +72,13 @@ void PuzzleEntry::Conclude(const Outcome& outcome) {
   Tell(
       "You can now play this puzzle as normal,\n"
       "or click 'Show Solution' to see the solution found.",
-      kMbInformation);
+      MessageKind::Information);
 }
 
 std::optional<PuzzleEntry::Outcome> PuzzleEntry::CheckWithPlayer(const Grid& entry) {
   const EntryCheck check = CheckEntry(entry);
   if (!check.solvable) {
-    Tell("This puzzle is not solvable!", kMbExclamation);
+    Tell("This puzzle is not solvable!", MessageKind::Warning);
     return Outcome{};
   }
   if (check.emptyCount > EmptyThreshold(game_.Model().gameType) &&
@@ -87,7 +87,7 @@ std::optional<PuzzleEntry::Outcome> PuzzleEntry::CheckWithPlayer(const Grid& ent
     return Outcome{};
   // A full entry without contradictions is its own, unique, solution.
   if (check.emptyCount == 0) {
-    Tell("The solution is unique.", kMbInformation);
+    Tell("The solution is unique.", MessageKind::Information);
     return Outcome{1, entry};
   }
   return std::nullopt;
@@ -97,15 +97,15 @@ std::optional<PuzzleEntry::Outcome> PuzzleEntry::CheckWithPlayer(const Grid& ent
 PuzzleEntry::Outcome PuzzleEntry::AfterSearch(const SolveResult& found) {
   if (found.stopped) return {};  // Escape: as when the player declines
   if (found.count == 0) {
-    Tell("The puzzle has no solution!", kMbExclamation);
+    Tell("The puzzle has no solution!", MessageKind::Warning);
     return {};
   }
   if (!Ask("Solution found - see if another one exists?")) return {1, found.solutions[0]};
   if (found.count == 1) {
-    Tell("The solution is unique.", kMbInformation);
+    Tell("The solution is unique.", MessageKind::Information);
     return {1, found.solutions[0]};
   }
-  Tell("More than one solution exists!", kMbExclamation);
+  Tell("More than one solution exists!", MessageKind::Warning);
   return {2, found.solutions[1]};
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "play/game.h"
+#include "ui/message_box.h"
 
 class QWidget;
 
@@ -46,7 +47,7 @@ class PuzzleEntry : public QObject {
   // The entry becomes a game, or stays plain for the player to correct.
   void Conclude(const Outcome& outcome);
   bool Ask(const QString& question);
-  void Tell(const QString& message, int style);
+  void Tell(const QString& message, MessageKind kind);
 
   Game& game_;
   GameCourse& course_;

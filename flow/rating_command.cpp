@@ -22,7 +22,7 @@ void RatingCommand::Show() {
     return BackgroundTask::Finish([this, puzzle, rating] {
       // Another puzzle on the board by now: its own rating is a command away.
       if (game_.Model().puzzle != puzzle) return;
-      ui::CentredMsgBox(RatingText(rating), kMbInformation, &window_);
+      ui::ShowMessage(RatingText(rating), MessageKind::Information, &window_);
     });
   });
 }

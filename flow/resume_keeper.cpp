@@ -56,9 +56,9 @@ void ResumeKeeper::SetAside(const QString& why) {
   const QString where = QFile::rename(path, aside)
                             ? tr("It was set aside as %1.").arg(QDir::toNativeSeparators(aside))
                             : tr("It stays in %1.").arg(QDir::toNativeSeparators(path));
-  ui::CentredMsgBox(
+  ui::ShowMessage(
       tr("The unfinished game from the last time could not be resumed.\n%1\n%2").arg(why, where),
-      kMbExclamation, &window_);
+      MessageKind::Warning, &window_);
 }
 
 bool ResumeKeeper::Unfinished() const {
@@ -76,8 +76,8 @@ bool ResumeKeeper::Keep(bool on) {
   QDir().mkpath(QFileInfo(path).path());
   QString error;
   if (saves_.KeepGame(path, error)) return true;
-  ui::CentredMsgBox(tr("The unfinished game could not be kept: %1").arg(error), kMbExclamation,
-                    &window_);
+  ui::ShowMessage(tr("The unfinished game could not be kept: %1").arg(error), MessageKind::Warning,
+                  &window_);
   return false;
 }
 

@@ -37,7 +37,7 @@ SavedGames::SavedGames(Game& game, GameCourse& course, CommandTable& commands, Q
 }
 
 void SavedGames::Fault(const QString& message) {
-  ui::CentredMsgBox(message, kMbExclamation, &window_);
+  ui::ShowMessage(message, MessageKind::Warning, &window_);
 }
 
 void SavedGames::SaveCommand() {

@@ -13,7 +13,7 @@
 namespace cw {
 
 void SettingsKeeper::Tell(const QString& message) {
-  ui::CentredMsgBox(message, kMbExclamation, &window_);
+  ui::ShowMessage(message, MessageKind::Warning, &window_);
 }
 
 void SettingsKeeper::Read(int& selectedLevel, BestTimesTable& bestTimes, DisplaySettings& display) {

@@ -15,17 +15,18 @@ MessageResponder& Responder() {
   return responder;
 }
 
-QMessageBox::Icon IconFor(int style) {
-  switch (style & 0x70) {
-    case 32:
+QMessageBox::Icon IconFor(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Question:
       return QMessageBox::Question;
-    case 48:
+    case MessageKind::Warning:
       return QMessageBox::Warning;
-    case 64:
+    case MessageKind::Information:
       return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
+    case MessageKind::Plain:
+      break;
   }
+  return QMessageBox::NoIcon;
 }
 
 // A box that places itself over its owner's frame once its text has wrapped (QMessageBox fixes
@@ -67,18 +68,22 @@ void SetMessageResponder(MessageResponder responder) {
   Responder() = std::move(responder);
 }
 
-int CentredMsgBox(const QString& prompt, int style, QWidget* owner) {
+Answer ShowMessage(const QString& text, MessageKind kind, QWidget* owner) {
   if (!owner) owner = QApplication::activeModalWidget();
   if (!owner) owner = QApplication::activeWindow();
-  if (Responder()) return Responder()(MessagePrompt{prompt, style, owner});
+  if (Responder()) return Responder()(MessagePrompt{text, kind, owner});
 
-  const bool yesNo = (style & 7) == 4;
-  CentredBox box(IconFor(style), QCoreApplication::translate("MessageBox", "Sudoku"), prompt,
-                 yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner);
+  const bool question = kind == MessageKind::Question;
+  CentredBox box(IconFor(kind), QCoreApplication::translate("MessageBox", "Sudoku"), text,
+                 question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner);
   box.setWindowModality(Qt::ApplicationModal);
   const int pressed = box.exec();
-  if (!yesNo) return 1;
-  return pressed == QMessageBox::Yes ? 6 : 7;
+  if (!question) return Answer::Ok;
+  return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+bool AskYesNo(const QString& question, QWidget* owner) {
+  return ShowMessage(question, MessageKind::Question, owner) == Answer::Yes;
 }
 
 }  // namespace cw::ui

@@ -9,33 +9,27 @@ class QWidget;
 
 namespace cw {
 
-// Message-box styles and results.
-inline constexpr int kMbOk = 0;
-inline constexpr int kMbYesNo = 4;
-inline constexpr int kMbQuestion = 32;
-inline constexpr int kMbExclamation = 48;
-inline constexpr int kMbInformation = 64;
-inline constexpr int kMbYesNoQuestion = kMbYesNo | kMbQuestion;  // 36
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdYes = 6;
-inline constexpr int kIdNo = 7;
+// The box's icon and buttons: a question has Yes and No, every other kind OK.
+enum class MessageKind { Plain, Information, Warning, Question };
+// The button the player pressed.
+enum class Answer { Ok, Yes, No };
 
 }  // namespace cw
 
 namespace cw::ui {
 
-// Styles: 36 Yes/No with a question icon, 48 OK with an exclamation icon, 64 OK with an
-// information icon (0 is a plain OK box). Results: 1 OK, 6 Yes, 7 No.
 struct MessagePrompt {
   QString text;
-  int style = 0;
+  MessageKind kind = MessageKind::Plain;
   QWidget* owner = nullptr;
 };
-using MessageResponder = std::function<int(const MessagePrompt&)>;
+using MessageResponder = std::function<Answer(const MessagePrompt&)>;
 
 // Shows the box over owner (or over the active window when owner is null) and returns the
 // button pressed.
-int CentredMsgBox(const QString& prompt, int style, QWidget* owner = nullptr);
+Answer ShowMessage(const QString& text, MessageKind kind, QWidget* owner = nullptr);
+// Asks a Yes/No question; true for Yes.
+bool AskYesNo(const QString& question, QWidget* owner = nullptr);
 
 // Replaces the real box (pass an empty function to restore it). For tests.
 void SetMessageResponder(MessageResponder responder);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "tests/common/named.h"
 #include "ui/app_info.h"
 
 namespace cw {
@@ -24,10 +25,10 @@ TEST(AboutDialogTest, CaptionNamesTheProgramAndItsVersion) {
 TEST(AboutDialogTest, ShowsTheIconTheLinkByNameInBlueUnderlinedTahomaAndOk) {
   int opened = 0;
   AboutDialog dialog("Cellwright help", [&opened] { ++opened; });
-  const auto* picture = dialog.findChild<QLabel*>("Picture1");
+  const auto* picture = Named<QLabel>(dialog, "Cellwright icon");
   ASSERT_NE(picture, nullptr);
   EXPECT_FALSE(picture->pixmap().toImage().pixelColor(64 / 2, 64 / 2).alpha() == 0);
-  const auto* link = dialog.findChild<QLabel*>("helpLink");
+  const auto* link = Named<QLabel>(dialog, "Help link");
   ASSERT_NE(link, nullptr);
   EXPECT_TRUE(link->text().contains(">Cellwright help<"));
   EXPECT_FALSE(link->text().contains("file:")) << "no path of the build or installation";
@@ -36,7 +37,7 @@ TEST(AboutDialogTest, ShowsTheIconTheLinkByNameInBlueUnderlinedTahomaAndOk) {
   EXPECT_TRUE(link->font().underline());
   EXPECT_EQ(link->font().family(), "Tahoma");
   EXPECT_EQ(link->font().pointSizeF(), 12);
-  const auto* ok = dialog.findChild<QPushButton*>("okButton");
+  const auto* ok = Named<QPushButton>(dialog, "OK");
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->text(), "OK");
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/grid.h"
+#include "tests/common/named.h"
 #include "ui/message_box.h"
 
 namespace cw {
@@ -36,12 +37,12 @@ class BestTimesDialogTest : public ::testing::Test {
   void TearDown() override { ui::SetMessageResponder({}); }
 
   static QString Text(const QWidget& dialog, const char* name) {
-    const auto* label = dialog.findChild<QLabel*>(name);
+    const auto* label = Named<QLabel>(dialog, name);
     return label ? label->text() : QString("<no %1>").arg(name);
   }
   static QString Row(const QWidget& dialog, int place) {
-    return Text(dialog, QString("nameLabel%1").arg(place).toUtf8()) + " " +
-           Text(dialog, QString("timeLabel%1").arg(place).toUtf8());
+    return Text(dialog, QString("Name %1").arg(place + 1).toUtf8()) + " " +
+           Text(dialog, QString("Time %1").arg(place + 1).toUtf8());
   }
   // Where a widget's text is drawn: the pixels that differ from its background.
   static std::vector<bool> Ink(QWidget& widget) {
@@ -52,24 +53,23 @@ class BestTimesDialogTest : public ::testing::Test {
     return ink;
   }
   static void ClickTab(QWidget& dialog, int index) {
-    auto* tabs = dialog.findChild<QTabBar*>("levelTabs");
+    auto* tabs = Named<QTabBar>(dialog, "Levels");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
   }
 
   BestTimesTable table;
   FinishedGame state;
   std::vector<ui::MessagePrompt> prompts;
-  int answer = 6;
+  Answer answer = Answer::Yes;
 };
 
 TEST_F(BestTimesDialogTest, BrowsesTheTablesOfThePuzzleType) {
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
 
-  EXPECT_EQ(dialog.objectName(), "bestTimesDialog");
-  EXPECT_EQ(Text(dialog, "titleLabel"), "Best Times - Classic Sudoku");
-  EXPECT_TRUE(dialog.findChild<QFrame*>("yourTimePanel")->isHidden());
-  auto* tabs = dialog.findChild<QTabBar*>("levelTabs");
+  EXPECT_EQ(Text(dialog, "Title"), "Best Times - Classic Sudoku");
+  EXPECT_TRUE(Named<QFrame>(dialog, "Your result")->isHidden());
+  auto* tabs = Named<QTabBar>(dialog, "Levels");
   ASSERT_EQ(tabs->count(), 5);
   EXPECT_EQ(tabs->tabText(0), "V. Easy");
   EXPECT_EQ(tabs->currentIndex(), 2);
@@ -82,7 +82,7 @@ TEST_F(BestTimesDialogTest, BrowsesTheTablesOfThePuzzleType) {
   EXPECT_EQ(Row(dialog, 4), "Lu 8:20");
 
   BestTimesDialog super(table, state, kSuper, 3);
-  EXPECT_EQ(Text(super, "titleLabel"), "Best Times - Super Sudoku");
+  EXPECT_EQ(Text(super, "Title"), "Best Times - Super Sudoku");
   EXPECT_EQ(Row(super, 0), "Anonymous 1:51");
 }
 
@@ -90,15 +90,15 @@ TEST_F(BestTimesDialogTest, QualifyingTimeTakesTheNameAsTyped) {
   state.FinishTime = 75;
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
-  auto* name = dialog.findChild<QLineEdit*>("nameEdit");
+  auto* name = Named<QLineEdit>(dialog, "Your name");
 
-  EXPECT_EQ(Text(dialog, "yourTimeHeading"), "Well done! You have one of the best times.");
-  EXPECT_EQ(Text(dialog, "subHeadingLabel"), "Please Enter Your Name");
-  EXPECT_EQ(Text(dialog, "levelLabel"), "Medium");
-  EXPECT_EQ(Text(dialog, "yourTimeLabel"), "1:15");
+  EXPECT_EQ(Text(dialog, "Heading"), "Well done! You have one of the best times.");
+  EXPECT_EQ(Text(dialog, "Sub-heading"), "Please Enter Your Name");
+  EXPECT_EQ(Text(dialog, "Level"), "Medium");
+  EXPECT_EQ(Text(dialog, "Your time"), "1:15");
   EXPECT_TRUE(name->isVisible());
   EXPECT_EQ(dialog.focusWidget(), name);
-  EXPECT_FALSE(dialog.findChild<QPushButton*>("resetButton")->isEnabled());
+  EXPECT_FALSE(Named<QPushButton>(dialog, "Reset Times")->isEnabled());
   EXPECT_EQ(state.FinishTime, 0);
   EXPECT_EQ(dialog.NewPlace(), kWellDonePlace);
   EXPECT_EQ(Row(dialog, kWellDonePlace), "- 1:15") << "the new entry starts without a name";
@@ -140,19 +140,19 @@ TEST_P(UnrecordedTimeTest, ShowsTheTimeAndChangesNoTable) {
   BestTimesDialog dialog(table, state, kClassic, 3);
   dialog.show();
 
-  EXPECT_TRUE(dialog.findChild<QFrame*>("yourTimePanel")->isVisible());
-  EXPECT_EQ(Text(dialog, "yourTimeLabel"), c.yourTime);
-  EXPECT_EQ(Text(dialog, "yourTimeHeading"), c.heading);
-  EXPECT_EQ(Text(dialog, "subHeadingLabel"), c.subHeading);
+  EXPECT_TRUE(Named<QFrame>(dialog, "Your result")->isVisible());
+  EXPECT_EQ(Text(dialog, "Your time"), c.yourTime);
+  EXPECT_EQ(Text(dialog, "Heading"), c.heading);
+  EXPECT_EQ(Text(dialog, "Sub-heading"), c.subHeading);
   // Without a line to show, the line takes no room: the panel ends below the time.
-  const auto* subHeading = dialog.findChild<QLabel*>("subHeadingLabel");
+  const auto* subHeading = Named<QLabel>(dialog, "Sub-heading");
   EXPECT_EQ(subHeading->isVisible(), *c.subHeading != '\0');
-  const auto* panel = dialog.findChild<QFrame*>("yourTimePanel");
-  const auto* time = dialog.findChild<QLabel*>("yourTimeLabel");
+  const auto* panel = Named<QFrame>(dialog, "Your result");
+  const auto* time = Named<QLabel>(dialog, "Your time");
   const int below = panel->height() - (time->y() + time->height());
   EXPECT_EQ(below < time->height(), *c.subHeading == '\0') << below;
-  EXPECT_FALSE(dialog.findChild<QLineEdit*>("nameEdit")->isVisible());
-  EXPECT_TRUE(dialog.findChild<QPushButton*>("resetButton")->isEnabled());
+  EXPECT_FALSE(Named<QLineEdit>(dialog, "Your name")->isVisible());
+  EXPECT_TRUE(Named<QPushButton>(dialog, "Reset Times")->isEnabled());
   EXPECT_EQ(state.FinishTime, c.finishTime) << "the result stays for the next showing";
   EXPECT_EQ(table.BestTimes, before.BestTimes);
   EXPECT_EQ(table.BestNames, before.BestNames);
@@ -169,18 +169,18 @@ TEST_F(BestTimesDialogTest, ResetAsksAndClearsOnlyTheTableShown) {
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
   ClickTab(dialog, 3);
-  auto* reset = dialog.findChild<QPushButton*>("resetButton");
+  auto* reset = Named<QPushButton>(dialog, "Reset Times");
 
-  answer = 7;
+  answer = Answer::No;
   QTest::mouseClick(reset, Qt::LeftButton);
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_EQ(prompts[0].text, "Reset all scores and names?");
-  EXPECT_EQ(prompts[0].style, 36);
+  EXPECT_EQ(prompts[0].kind, MessageKind::Question);
   EXPECT_EQ(prompts[0].owner, &dialog);
   EXPECT_EQ(table.BestTimes[0][3][0], 100);
 
   const BestTimesTable before = table;
-  answer = 6;
+  answer = Answer::Yes;
   QTest::mouseClick(reset, Qt::LeftButton);
   EXPECT_EQ(Row(dialog, 0), "Anonymous -");
   BestTimesTable expected = before;
@@ -194,7 +194,7 @@ TEST_F(BestTimesDialogTest, ALongNameEndsWithAnEllipsisNotACutLetter) {
   table.BestNames[0][2][0] = name.toStdString();
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
-  auto* label = dialog.findChild<QLabel*>("nameLabel0");
+  auto* label = Named<QLabel>(dialog, "Name 1");
   EXPECT_EQ(label->toolTip(), name);
   EXPECT_LT(label->width(), label->fontMetrics().horizontalAdvance(name));
 
@@ -217,11 +217,11 @@ TEST_P(LayoutTest, ButtonsFollowTheLowestVisiblePanel) {
   state.FinishTime = GetParam();
   BestTimesDialog dialog(table, state, kClassic, 2);
   dialog.show();
-  const auto* times = dialog.findChild<QFrame*>("tablePanel");
-  const auto* yourTime = dialog.findChild<QFrame*>("yourTimePanel");
+  const auto* times = Named<QFrame>(dialog, "Best times");
+  const auto* yourTime = Named<QFrame>(dialog, "Your result");
   const QWidget* lowest = yourTime->isVisible() ? yourTime : times;
-  const auto* reset = dialog.findChild<QPushButton*>("resetButton");
-  const auto* close = dialog.findChild<QPushButton*>("closeButton");
+  const auto* reset = Named<QPushButton>(dialog, "Reset Times");
+  const auto* close = Named<QPushButton>(dialog, "Close");
 
   EXPECT_EQ(close->y(), lowest->y() + lowest->height() + 7);
   EXPECT_EQ(reset->y(), close->y());

@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 #include "display/client_area.h"
+#include "display/layout_units.h"
 #include "display/screen.h"
-#include "ui/twips.h"
 
 namespace cw {
 namespace {
@@ -20,8 +20,10 @@ class LayoutTest : public ::testing::Test {
     SetScreenHeightForTests(screenHeight);
     form.LayoutBoard(gameType);
   }
-  const BoardView& View() const { return *form.boardView.get(); }
+  const BoardView& View() const { return *form.boardView; }
   const BoardGeometry& Geometry() const { return View().Geometry(); }
+  // The layout's numbers, in twips.
+  const ClientLayout& L() const { return form.Layout(); }
 
   DisplaySettings settings;
   ClientArea form{settings};
@@ -43,25 +45,24 @@ TEST_P(BoardSizeTest, CellsOverlapByOnePixelAndTheBoardFitsThem) {
   Layout(c.gameType, c.screenHeight);
   const int n = c.gameType == kSuper ? 16 : 9;
   EXPECT_EQ(Geometry().n, n);
-  EXPECT_EQ(form.boardView.Width(), c.boardSize);
-  EXPECT_EQ(form.boardView.Height(), c.boardSize);
-  EXPECT_EQ(View().size(), ui::PixelRect(0, 0, c.boardSize, c.boardSize).size());
+  EXPECT_EQ(L().board.width, c.boardSize);
+  EXPECT_EQ(L().board.height, c.boardSize);
+  EXPECT_EQ(View().size(), PixelRect(0, 0, c.boardSize, c.boardSize).size());
   // Cell (X 2, Y 3) is number 2N + 1.
   const TwipsRect cell = Geometry().Cell(2 * n + 1);
   EXPECT_EQ(cell.width, c.cellWidth);
   EXPECT_EQ(cell.height, c.cellWidth);
   EXPECT_EQ(cell.left, c.cellWidth - 15);
   EXPECT_EQ(cell.top, 2 * (c.cellWidth - 15));
-  EXPECT_EQ(View().CellRect(2 * n + 1),
-            ui::PixelRect(cell.left, cell.top, cell.width, cell.height));
+  EXPECT_EQ(View().CellRect(2 * n + 1), PixelRect(cell.left, cell.top, cell.width, cell.height));
   // Neighbours share one pixel column and one pixel row.
   EXPECT_EQ(View().CellRect(1).left(), View().CellRect(0).right());
   EXPECT_EQ(View().CellRect(n).top(), View().CellRect(0).bottom());
   EXPECT_EQ(View().CellRect(n * n - 1).bottomRight(), View().rect().bottomRight());
   EXPECT_DOUBLE_EQ(Geometry().digitPoints, c.cellFont);
   EXPECT_DOUBLE_EQ(Geometry().markPoints, c.markFont);
-  EXPECT_EQ(View().DigitFont().pixelSize(), ui::PointsToPixels(c.cellFont));
-  EXPECT_EQ(View().MarkFont().pixelSize(), ui::PointsToPixels(c.markFont));
+  EXPECT_EQ(View().DigitFont().pixelSize(), PointsToPixels(c.cellFont));
+  EXPECT_EQ(View().MarkFont().pixelSize(), PointsToPixels(c.markFont));
   EXPECT_EQ(View().DigitFont().family(), "Tahoma");
   EXPECT_EQ(View().MarkFont().family(), "Microsoft Sans Serif");
 }
@@ -87,7 +88,7 @@ TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
     for (int i = 0; i <= g.b; ++i) {
       const int at = i == g.b ? step * g.n : step * i * g.b + 15;
       EXPECT_EQ(g.lineAt[i], at) << gameType << " line " << i;
-      const int pixel = ui::ToPixels(at);
+      const int pixel = Pixels(at);
       ASSERT_LT(pixel, image.width());
       for (int across : {pixel - 1, pixel}) {
         EXPECT_EQ(image.pixelColor(across, along), green) << gameType << " line " << i;
@@ -182,7 +183,7 @@ TEST_F(LayoutTest, MarksSitInReadingOrderInsideTheirCell) {
   const auto [left, top] = Geometry().MarkOrigin(19, 6);
   EXPECT_EQ(left, cell.left + 30 + 443);  // 2 steps of (0.8/3 + 0.05) * 700
   EXPECT_EQ(top, cell.top + 210);
-  EXPECT_EQ(View().MarkRect(19 * 9 + 5).topLeft(), ui::PixelRect(left, top, 0, 0).topLeft());
+  EXPECT_EQ(View().MarkRect(19 * 9 + 5).topLeft(), PixelRect(left, top, 0, 0).topLeft());
 
   Layout(kSuper);
   // Digit 16 ("F") of the first cell starts the fourth row of four.
@@ -194,38 +195,51 @@ TEST_F(LayoutTest, MarksSitInReadingOrderInsideTheirCell) {
 
 TEST_F(LayoutTest, TheWindowIsSizedAroundTheBoard) {
   Layout(kClassic);
-  EXPECT_EQ(form.printPanel.Width(), 6380);
-  EXPECT_EQ(form.printPanel.Height(), 660 + 6180 + 195 + 70);
-  EXPECT_EQ(form.newGameButton.Left(), 45 + 6380 + 100);
-  EXPECT_EQ(form.entryPanel.Width(), 105 + 1440 + 100);
-  EXPECT_EQ(form.ClientWidth(), 6525 + 1645 + 200);
-  EXPECT_EQ(form.ClientHeight(), 45 + 7105 + 50);
+  EXPECT_EQ(L().printPanel.width, 6380);
+  EXPECT_EQ(L().printPanel.height, 660 + 6180 + 195 + 70);
+  EXPECT_EQ(L().newGameButton.left, 45 + 6380 + 100);
+  EXPECT_EQ(L().entryPanel.width, 105 + 1440 + 100);
+  EXPECT_EQ(L().clientWidth, 6525 + 1645 + 200);
+  EXPECT_EQ(L().clientHeight, 45 + 7105 + 50);
   // The bottoms of the Exit button and the print panel line up.
-  EXPECT_EQ(form.exitButton.Top() + form.exitButton.Height(), form.printPanel.Top() + 7105);
-  EXPECT_EQ(form.showSolutionButton.Top(), form.exitButton.Top() - 460);
-  EXPECT_EQ(form.entryPanel.Height(), form.showSolutionButton.Top() - 1065 - 200);
-  EXPECT_EQ(form.helpText.Top(), 240 + 1890 + 100);
+  EXPECT_EQ(L().exitButton.top + L().exitButton.height, L().printPanel.top + 7105);
+  EXPECT_EQ(L().showSolutionButton.top, L().exitButton.top - 460);
+  EXPECT_EQ(L().entryPanel.height, L().showSolutionButton.top - 1065 - 200);
+  EXPECT_EQ(L().helpText.top, 240 + 1890 + 100);
 
   Layout(kSuper);
-  EXPECT_EQ(form.ClientWidth(), 45 + 8775 + 100 + 105 + 1905 + 100 + 200);
-  EXPECT_EQ(form.ClientHeight(), 45 + 660 + 8575 + 195 + 70 + 50);
-  EXPECT_EQ(form.helpText.Top(), 240 + 2340 + 100);
-  EXPECT_EQ(form.width(), ui::PixelRect(0, 0, form.ClientWidth(), 0).width());
+  EXPECT_EQ(L().clientWidth, 45 + 8775 + 100 + 105 + 1905 + 100 + 200);
+  EXPECT_EQ(L().clientHeight, 45 + 660 + 8575 + 195 + 70 + 50);
+  EXPECT_EQ(L().helpText.top, 240 + 2340 + 100);
+  EXPECT_EQ(form.width(), PixelRect(0, 0, L().clientWidth, 0).width());
 
   Layout(kClassic);
-  EXPECT_EQ(form.ClientWidth(), 8370);
-  EXPECT_EQ(form.ClientHeight(), 7200);
+  EXPECT_EQ(L().clientWidth, 8370);
+  EXPECT_EQ(L().clientHeight, 7200);
+}
+
+// The layout is in twips; each control sits at the pixels its rectangle rounds to.
+TEST_F(LayoutTest, EveryControlSitsAtThePixelsOfItsLayout) {
+  form.SetGameLabel("Game: 42/Hard");
+  for (const int gameType : {kClassic, kSuper}) {
+    Layout(gameType);
+    const auto placements = form.Placements();
+    EXPECT_EQ(placements.size(), 13u);
+    for (const auto& [widget, twips] : placements)
+      EXPECT_EQ(widget->geometry(), PixelRect(twips))
+          << gameType << " " << widget->accessibleName().toStdString();
+  }
 }
 
 TEST_F(LayoutTest, TheBannerAndGameLabelFollowTheBoard) {
   Layout(kSuper);
-  EXPECT_EQ(form.bannerPanel.Width(), form.boardView.Width());
-  EXPECT_EQ(form.logoPicture.Left() + form.logoPicture.Width(), form.bannerPanel.Width() - 100);
-  form.gameLabel.SetCaption("Game: 42/Hard");
+  EXPECT_EQ(L().banner.width, L().board.width);
+  EXPECT_EQ(L().logo.left + L().logo.width, L().banner.width - 100);
+  form.SetGameLabel("Game: 42/Hard");
   Layout(kClassic);
-  EXPECT_EQ(form.gameLabel.Left() + form.gameLabel.Width(), 90 + 6180);
-  EXPECT_EQ(form.gameLabel.Top(), 660 + 6180);
-  EXPECT_EQ(form.creditLine.Top(), 660 + 6180);
+  EXPECT_EQ(L().gameLabel.left + L().gameLabel.width, 90 + 6180);
+  EXPECT_EQ(L().gameLabel.top, 660 + 6180);
+  EXPECT_EQ(L().creditLine.top, 660 + 6180);
 }
 
 struct ToolbarCase {
@@ -242,15 +256,15 @@ TEST_P(ToolbarTest, WrapsItsVisibleButtonsIntoRows) {
   const ToolbarCase& c = GetParam();
   Layout(kSuper);
   Layout(c.gameType);
-  const DigitToolbar& toolbar = *form.digitToolbar.get();
-  EXPECT_EQ(form.digitToolbar.Width(), c.width);
+  const DigitToolbar& toolbar = *form.digitToolbar;
+  EXPECT_EQ(L().digitToolbar.width, c.width);
   int visible = 0;
   for (int i = 1; i <= DigitToolbar::kButtons; ++i) visible += toolbar.ButtonVisible(i);
   EXPECT_EQ(visible, c.visible);
   for (int i : {1, 11, 16}) EXPECT_EQ(toolbar.ButtonVisible(i), c.gameType == kSuper);
   EXPECT_EQ(toolbar.ButtonsPerRow(), c.perRow);
   EXPECT_EQ(toolbar.Rows(), c.rows);
-  EXPECT_EQ(form.digitToolbar.Height(), c.rows * 450);
+  EXPECT_EQ(L().digitToolbar.height, c.rows * 450);
   // The fourth visible button starts the second row in Classic and ends the first in Super.
   const QRect fourth = toolbar.Button(c.gameType == kSuper ? 4 : 5)->geometry();
   EXPECT_EQ(fourth.top() > 0, c.gameType == kClassic);

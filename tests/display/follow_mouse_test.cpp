@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "display/board_view.h"
+#include "display/layout_units.h"
 #include "display/screen.h"
-#include "ui/twips.h"
 
 namespace cw {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(FollowTest, HidesAtOnceWhenThePointerLeavesTheBoard) {
 }
 
 TEST_F(FollowTest, OverABoxLineOnlyTheCornerMovesToThePointer) {
-  const int line = ui::ToPixels(view.Geometry().lineAt[1]);
+  const int line = Pixels(view.Geometry().lineAt[1]);
   const QPoint onLine(line, InCell(0).y());
   MoveTo(onLine);
   EXPECT_EQ(follow().Geometry().topLeft(), onLine);

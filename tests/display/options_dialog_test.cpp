@@ -11,6 +11,7 @@
 #include <QTest>
 #include <vector>
 
+#include "tests/common/named.h"
 #include "tests/ui/fake_dialogs.h"
 
 namespace cw {
@@ -34,7 +35,7 @@ class OptionsDialogTest : public ::testing::Test {
  protected:
   template <class W>
   W* Child(const char* name) {
-    W* child = dialog.findChild<W*>(name);
+    W* child = Named<W>(dialog, name);
     EXPECT_NE(child, nullptr) << name;
     return child;
   }
@@ -47,13 +48,13 @@ class OptionsDialogTest : public ::testing::Test {
 
 TEST_F(OptionsDialogTest, OpensWithTheCurrentSettingsAndTheFontNameFollowedByABlank) {
   EXPECT_EQ(dialog.windowTitle(), "Options");
-  EXPECT_EQ(Child<QLabel>("fontSample")->text(), "DejaVu Serif ");
-  EXPECT_FALSE(Child<QCheckBox>("followMouseBox")->isChecked());
-  EXPECT_EQ(Child<QFrame>("givenColourSwatch")->palette().color(QPalette::Window),
+  EXPECT_EQ(Child<QLabel>("Number font")->text(), "DejaVu Serif ");
+  EXPECT_FALSE(Child<QCheckBox>("Number follows mouse")->isChecked());
+  EXPECT_EQ(Child<QFrame>("Given numbers colour")->palette().color(QPalette::Window),
             QColor(0, 0xFF, 0));
-  EXPECT_EQ(Child<QFrame>("gridColourSwatch")->palette().color(QPalette::Window),
+  EXPECT_EQ(Child<QFrame>("Grid colour")->palette().color(QPalette::Window),
             QColor(0x56, 0x34, 0x12));
-  EXPECT_TRUE(Child<QPushButton>("okButton")->isDefault());
+  EXPECT_TRUE(Child<QPushButton>("OK")->isDefault());
   EXPECT_TRUE(Same(dialog.Edited(), Custom()));
 }
 
@@ -77,36 +78,37 @@ TEST_P(PickColourTest, TheChosenColourLandsOnItsSwatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swatches, PickColourTest,
-    ::testing::Values(ColourCase{"GridColour", "gridColourSwatch", 0x0000FF, 0x0000FF, 0x00FF00},
-                      ColourCase{"GridAcceptsWhite", "gridColourSwatch", kWhite, kWhite, 0x00FF00},
-                      ColourCase{"GivenColour", "givenColourSwatch", 0xABCDEF, 0x123456, 0xABCDEF},
-                      ColourCase{"GivenWhiteBecomesNearWhite", "givenColourSwatch", kWhite,
+    ::testing::Values(ColourCase{"GridColour", "Grid colour", 0x0000FF, 0x0000FF, 0x00FF00},
+                      ColourCase{"GridAcceptsWhite", "Grid colour", kWhite, kWhite, 0x00FF00},
+                      ColourCase{"GivenColour", "Given numbers colour", 0xABCDEF, 0x123456,
+                                 0xABCDEF},
+                      ColourCase{"GivenWhiteBecomesNearWhite", "Given numbers colour", kWhite,
                                  0x123456, 0xFEFEFE}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(OptionsDialogTest, CancelledColourAndFontDialogsChangeNothing) {
-  Click("gridColourSwatch");
-  Click("givenColourSwatch");
-  Click("fontSample");
+  Click("Grid colour");
+  Click("Given numbers colour");
+  Click("Number font");
   EXPECT_EQ(dialogs.fontOffered, "DejaVu Serif");
   EXPECT_TRUE(Same(dialog.Edited(), Custom()));
 }
 
 TEST_F(OptionsDialogTest, AChosenFontIsShownWithATrailingBlankAndHandedOverWithout) {
   dialogs.font = "DejaVu Sans Mono";
-  Click("fontSample");
-  EXPECT_EQ(Child<QLabel>("fontSample")->text(), "DejaVu Sans Mono ");
-  Click("applyButton");
+  Click("Number font");
+  EXPECT_EQ(Child<QLabel>("Number font")->text(), "DejaVu Sans Mono ");
+  Click("Apply");
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_EQ(applied[0].NumberFont, "DejaVu Sans Mono");
 }
 
 TEST_F(OptionsDialogTest, ApplyHandsOverAndStaysOpenOkHandsOverAndCloses) {
   dialog.show();
-  Child<QCheckBox>("followMouseBox")->setChecked(true);
-  Click("applyButton");
+  Child<QCheckBox>("Number follows mouse")->setChecked(true);
+  Click("Apply");
   EXPECT_TRUE(dialog.isVisible());
-  Click("okButton");
+  Click("OK");
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   ASSERT_EQ(applied.size(), 2u);
@@ -117,13 +119,13 @@ TEST_F(OptionsDialogTest, ApplyHandsOverAndStaysOpenOkHandsOverAndCloses) {
 TEST_F(OptionsDialogTest, RestoreDefaultsThenCancelOrEscapeHandsOverNothing) {
   for (const bool escape : {false, true}) {
     dialog.show();
-    Click("showSolutionButton");
+    Click("Restore Defaults");
     EXPECT_TRUE(Same(dialog.Edited(), DisplaySettings{}));
-    EXPECT_EQ(Child<QLabel>("fontSample")->text(), "Tahoma ");
+    EXPECT_EQ(Child<QLabel>("Number font")->text(), "Tahoma ");
     if (escape)
       QTest::keyClick(&dialog, Qt::Key_Escape);
     else
-      Click("cancelButton");
+      Click("Cancel");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
   }

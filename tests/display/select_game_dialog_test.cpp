@@ -10,14 +10,16 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/common/named.h"
+
 namespace cw {
 namespace {
 
 class SelectGameDialogTest : public ::testing::Test {
  protected:
   SelectGameDialogTest() { dialog.show(); }
-  QLineEdit* Text() { return dialog.findChild<QLineEdit*>("numberEdit"); }
-  QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(name); }
+  QLineEdit* Text() { return Named<QLineEdit>(dialog, "Game number"); }
+  QPushButton* Button(const char* name) { return Named<QPushButton>(dialog, name); }
   void Type(const QString& keys) { QTest::keyClicks(Text(), keys); }
 
   SelectGameDialog dialog;
@@ -30,10 +32,10 @@ TEST_F(SelectGameDialogTest, IsAFramelessLightYellowBoxWithItsTexts) {
   for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
   EXPECT_TRUE(texts.contains("Select a game to play"));
   EXPECT_TRUE(texts.contains("Enter a number from 1 to 9999999"));
-  EXPECT_EQ(Button("okButton")->text(), "&OK");
-  EXPECT_EQ(Button("cancelButton")->text(), "&Cancel");
+  EXPECT_EQ(Button("OK")->text(), "&OK");
+  EXPECT_EQ(Button("Cancel")->text(), "&Cancel");
   EXPECT_TRUE(Text()->text().isEmpty());
-  EXPECT_FALSE(Button("okButton")->isEnabled());
+  EXPECT_FALSE(Button("OK")->isEnabled());
   // The four edge lines.
   const QImage picture = dialog.grab().toImage();
   const QRect edge = picture.rect();
@@ -60,7 +62,7 @@ TEST_P(KeysTest, OnlyDigitsUpToSevenAreTaken) {
   }
   Type(GetParam().keys);
   EXPECT_EQ(Text()->text(), GetParam().text);
-  EXPECT_EQ(Button("okButton")->isEnabled(), GetParam().okEnabled);
+  EXPECT_EQ(Button("OK")->isEnabled(), GetParam().okEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,14 +95,14 @@ TEST_F(SelectGameDialogTest, OkReturnsTheNumberCancelReturnsNothingEscapeIsIgnor
   Type("007");
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_TRUE(dialog.isVisible());
-  Button("okButton")->click();
+  Button("OK")->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.SelectedGame(), 7);
 
   SelectGameDialog again;
   again.show();
-  QTest::keyClicks(again.findChild<QLineEdit*>("numberEdit"), "9999999");
-  again.findChild<QPushButton*>("cancelButton")->click();
+  QTest::keyClicks(Named<QLineEdit>(again, "Game number"), "9999999");
+  Named<QPushButton>(again, "Cancel")->click();
   EXPECT_EQ(again.SelectedGame(), 0);
   EXPECT_EQ(again.result(), QDialog::Rejected);
 }

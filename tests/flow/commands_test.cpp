@@ -19,7 +19,7 @@ class CourseTest : public ::testing::Test {
     SetScreenHeightForTests(1024);
     ui::SetMessageResponder([this](const ui::MessagePrompt& prompt) {
       asked.push_back(prompt.text);
-      EXPECT_EQ(prompt.style, kMbYesNoQuestion) << prompt.text.toStdString();
+      EXPECT_EQ(prompt.kind, MessageKind::Question) << prompt.text.toStdString();
       EXPECT_EQ(prompt.owner, &window);
       return answer;
     });
@@ -52,7 +52,7 @@ class CourseTest : public ::testing::Test {
   NextGame next{maker};
   GameCourse course{game, form, commands, captions, maker, next, window};
   QStringList asked;
-  int answer = kIdYes;
+  Answer answer = Answer::Yes;
 };
 
 struct Enabling {
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(States, EnableCommandsTest,
 
 struct Switch {
   bool playing, entering;
-  int answer;  // 0 when no question is expected
+  std::optional<Answer> answer;  // none when no question is expected
   bool switched;
 };
 
@@ -110,8 +110,8 @@ class PuzzleTypeTest : public CourseTest, public ::testing::WithParamInterface<S
 TEST_P(PuzzleTypeTest, SuperAsksOnlyWhenSomethingWouldBeLost) {
   const Switch& c = GetParam();
   Install(c.playing, c.entering);
-  const int classicWidth = form.ClientWidth();
-  answer = c.answer;
+  const int classicWidth = form.Layout().clientWidth;
+  answer = c.answer.value_or(Answer::Yes);
   menus.superItem->trigger();
 
   if (c.answer)
@@ -122,7 +122,7 @@ TEST_P(PuzzleTypeTest, SuperAsksOnlyWhenSomethingWouldBeLost) {
   EXPECT_EQ(menus.superItem->isChecked(), c.switched);
   EXPECT_EQ(menus.classicItem->isChecked(), !c.switched);
   EXPECT_EQ(form.boardView->Geometry().n, c.switched ? 16 : 9);
-  EXPECT_EQ(form.ClientWidth() > classicWidth, c.switched);
+  EXPECT_EQ(form.Layout().clientWidth > classicWidth, c.switched);
   EXPECT_EQ(game.Model().gameInProgress, c.playing && !c.switched);
   EXPECT_EQ(game.Model().solveMode, c.entering && !c.switched);
   EXPECT_EQ(game.Model().finishTime, c.switched ? 0 : 75);
@@ -130,11 +130,11 @@ TEST_P(PuzzleTypeTest, SuperAsksOnlyWhenSomethingWouldBeLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PuzzleTypeTest,
-                         ::testing::Values(Switch{false, false, 0, true},
-                                           Switch{true, false, kIdYes, true},
-                                           Switch{true, false, kIdNo, false},
-                                           Switch{false, true, kIdYes, true},
-                                           Switch{false, true, kIdNo, false}));
+                         ::testing::Values(Switch{false, false, std::nullopt, true},
+                                           Switch{true, false, Answer::Yes, true},
+                                           Switch{true, false, Answer::No, false},
+                                           Switch{false, true, Answer::Yes, true},
+                                           Switch{false, true, Answer::No, false}));
 
 TEST_F(WindowTest, TheWindowFitsTheBoardOfTheTypeChosen) {
   MainWindow& w = Start();
@@ -155,10 +155,10 @@ TEST_F(WindowTest, ChoosingThePuzzleTypeInUseChangesNothing) {
   EXPECT_TRUE(w.Model().gameInProgress);
   EXPECT_EQ(Board().CellText(2), "3");
 
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("superItem")->trigger();
   MakeGame(42);
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("classicItem")->trigger();
   EXPECT_EQ(Questions(), (QStringList{"Abandon current game and change to Super Sudoku?",
                                       "Abandon current game and change to Classic Sudoku?"}));
@@ -176,7 +176,7 @@ TEST_F(WindowTest, TheLevelCommandChecksOneLevelForTheNextGame) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(LevelItem(i)->isChecked(), i == 3);
   EXPECT_EQ(w.Course().SelectedLevel(), 3);
   EXPECT_EQ(w.Model().level, 1);
-  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Easy");
+  EXPECT_EQ(w.Form().gameLabel->text(), "Game: 42/Easy");
 }
 
 TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
@@ -192,8 +192,8 @@ TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
     QTest::mouseClick(w.Form().digitToolbar->Button(v + 1), Qt::LeftButton);
     Click(t);
   }
-  answers = {kIdYes};
-  QTest::mouseClick(Button("showSolutionButton"), Qt::LeftButton);
+  answers = {Answer::Yes};
+  QTest::mouseClick(Button("Show Solution"), Qt::LeftButton);
   EXPECT_EQ(Questions(), QStringList{"Are you sure you want to see the answer?"});
 
   const QImage board = Board().grab().toImage();
@@ -233,9 +233,10 @@ TEST_P(GameLabelTest, NamesTheGame) {
   model.level = GetParam().level;
   game.Install(model);
   course.ShowModel();
-  EXPECT_EQ(form.gameLabel.Caption(), GetParam().label);
-  EXPECT_EQ(form.gameLabel.Left() + form.gameLabel.Width(),
-            form.boardView.Left() + form.boardView.Width());
+  EXPECT_EQ(form.gameLabel->text(), GetParam().label);
+  const ClientLayout& layout = form.Layout();
+  EXPECT_EQ(layout.gameLabel.left + layout.gameLabel.width, layout.board.left + layout.board.width);
+  EXPECT_EQ(form.gameLabel->geometry(), PixelRect(layout.gameLabel));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GameLabelTest,

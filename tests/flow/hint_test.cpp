@@ -31,7 +31,7 @@ class HintWindowTest : public ClockedWindowTest {
   void Choose(int v) { ChooseButton(Model().gameType == kSuper ? v : v + 1); }
   // Asks for a hint, agreeing to a practice game, and waits for it.
   const Hint& AskHint() {
-    if (Model().bestTimeAllowed) answers = {kIdYes};
+    if (Model().bestTimeAllowed) answers = {Answer::Yes};
     Item("hintItem")->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 5000));
     return *Hints().Shown();
@@ -48,7 +48,7 @@ class HintPlayTest : public HintWindowTest, public ::testing::WithParamInterface
 TEST_P(HintPlayTest, ShownThenPlayedAsAMoveThatUndoTakesBack) {
   StartGame42(GetParam());
   const Grid before = Model().board;
-  QWidget& panel = *window->Form().printPanel.get();
+  QWidget& panel = *window->Form().printPanel;
   const QImage printed = PanelPixels(panel);
   const QImage shown = Board().grab().toImage();
   const Hint& hint = AskHint();
@@ -117,7 +117,7 @@ TEST_F(HintWindowTest, EscapeOrAClickTakesTheHintAway) {
 
 TEST_F(HintWindowTest, NoMeansNoHintAndTheBestTimeStillCounts) {
   StartGame42();
-  answers = {kIdNo};
+  answers = {Answer::No};
   Item("hintItem")->trigger();
   EXPECT_FALSE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 300));
   EXPECT_TRUE(Model().bestTimeAllowed);
@@ -141,7 +141,7 @@ TEST_F(HintWindowTest, TheSearchRunsBehindTheWindowAndEscapeStopsIt) {
   model.gameInProgress = true;
   window->Course().InstallModel(model);
 
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("hintItem")->trigger();
   EXPECT_EQ(Hints().Shown(), nullptr) << "the window's thread does not wait for the search";
   QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -154,7 +154,7 @@ TEST_F(HintWindowTest, TheSearchRunsBehindTheWindowAndEscapeStopsIt) {
 TEST_F(HintWindowTest, TheHKeyShowsThenPlaysTheHint) {
   StartGame42();
   window->activateWindow();
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   QTest::keyClick(window.get(), Qt::Key_H);
   ASSERT_TRUE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 5000));
   const Grid before = Model().board;

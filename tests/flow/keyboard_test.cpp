@@ -96,7 +96,7 @@ TEST_F(KeyboardTest, TheCursorHidesUntilAnArrowThenShowsOnTheTopLeftCell) {
   Key(Qt::Key_Down);
   EXPECT_EQ(Board().CursorCell(), 9);
   // A new puzzle type lays the board out again, without the cursor.
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("superItem")->trigger();
   EXPECT_EQ(Board().CursorCell(), -1);
 }
@@ -180,7 +180,7 @@ class SameAsMouseTest : public KeyboardTest, public ::testing::WithParamInterfac
       Store().setValue("Settings/PlaceTypedDigits", "True");
     StartGame42();
     if (GetParam().coaching) {
-      answers = {kIdYes};
+      answers = {Answer::Yes};
       Item("coachingItem")->trigger();
     }
     if (GetParam().fill == Fill::kSolved)
@@ -255,8 +255,8 @@ class ShapeTest : public KeyboardTest, public ::testing::WithParamInterface<Mist
   }
   void TurnShapesOn() {
     WhenShown<OptionsDialog>([](OptionsDialog& dialog) {
-      dialog.findChild<QCheckBox*>("shapeMarksBox")->click();
-      dialog.findChild<QPushButton*>("okButton")->click();
+      Named<QCheckBox>(dialog, "Mark mistakes by shape too")->click();
+      Named<QPushButton>(dialog, "OK")->click();
     });
     window->Commands().Run(Command::kOptions);
     ASSERT_TRUE(window->Display().MarkMistakesByShape);
@@ -266,14 +266,14 @@ class ShapeTest : public KeyboardTest, public ::testing::WithParamInterface<Mist
 TEST_P(ShapeTest, AWrongDigitIsUnderlinedOnlyWithTheOption) {
   StartGame42();
   const int t = Empty()[0];
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   if (GetParam() == Mistake::kCoaching) {
     Item("coachingItem")->trigger();
     TypeDigit(Model().solution.At(t) % 9 + 1);
     CursorTo(t);
     Key(Qt::Key_Return);
   } else {
-    QTest::mouseClick(Button("showSolutionButton"), Qt::LeftButton);
+    QTest::mouseClick(Button("Show Solution"), Qt::LeftButton);
   }
   ASSERT_TRUE(Model().red[t]);
   const int plain = LowestRed(t);

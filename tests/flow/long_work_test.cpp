@@ -47,20 +47,20 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   Click(empty + 1 + (w.Model().puzzle.At(empty + 1) != 0), Qt::RightButton);
   clock = clock.addSecs(30);
   const GameModel before = w.Model();
-  ASSERT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Devious");
+  ASSERT_EQ(w.Form().gameLabel->text(), "Game: 42/Devious");
 
   QSignalSpy ended(&w.Course(), &GameCourse::NewGameEnded);
   w.Course().NewGame(kSlowGame);
   // The window stays live: the label names the game at once, the title says how to stop.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w.Form().gameLabel.Caption() == "Game: 618/Devious"; },
-                              kWaitMs));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return w.Form().gameLabel->text() == "Game: 618/Devious"; }, kWaitMs));
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.windowTitle().endsWith("press Esc to stop"); }))
       << w.windowTitle().toStdString();
   EXPECT_TRUE(BusyPointerShown());
-  EXPECT_FALSE(Button("newGameButton")->isEnabled());
+  EXPECT_FALSE(Button("New Game")->isEnabled());
   EXPECT_FALSE(Menu("gameMenu")->menuAction()->isEnabled());
   EXPECT_FALSE(w.Course().ClockRunning());
-  if (pausedMeanwhile) QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
+  if (pausedMeanwhile) QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   clock = clock.addSecs(60);
   ASSERT_TRUE(w.Maker().Busy());
   QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -71,7 +71,7 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   EXPECT_EQ(after.paused, pausedMeanwhile);
   EXPECT_EQ(w.Course().ClockRunning(), !pausedMeanwhile);
   EXPECT_EQ(Board().PauseCover(), pausedMeanwhile);
-  EXPECT_EQ(Button("pauseButton")->text(), pausedMeanwhile ? "Continue" : "Pause");
+  EXPECT_EQ(Button("Pause")->text(), pausedMeanwhile ? "Continue" : "Pause");
   // The minute spent waiting is not counted as played, paused or not.
   EXPECT_EQ(window->windowTitle(), "Cellwright - Time: 0:30");
   after.startTime = before.startTime;
@@ -79,11 +79,11 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   after.pausedFor = before.pausedFor;
   EXPECT_EQ(after, before);
   EXPECT_FALSE(BusyPointerShown());
-  EXPECT_TRUE(Button("newGameButton")->isEnabled());
-  EXPECT_TRUE(Button("pauseButton")->isEnabled());
+  EXPECT_TRUE(Button("New Game")->isEnabled());
+  EXPECT_TRUE(Button("Pause")->isEnabled());
   EXPECT_TRUE(Menu("gameMenu")->menuAction()->isEnabled());
-  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Devious");
-  if (pausedMeanwhile) QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
+  EXPECT_EQ(w.Form().gameLabel->text(), "Game: 42/Devious");
+  if (pausedMeanwhile) QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   clock = clock.addSecs(5);
   EXPECT_TRUE(TitleBecomes("Cellwright - Time: 0:35"));
   EXPECT_EQ(Board().CellText(empty), "A");
@@ -107,7 +107,7 @@ TEST_F(LongWorkTest, CommandsThatChangeTheGameWaitUntilTheWorkEnds) {
   const GameModel before = w.Model();
   asked.clear();
   w.Course().NewGame(kSlowGame);
-  ASSERT_TRUE(Button("newGameButton")->isEnabled());
+  ASSERT_TRUE(Button("New Game")->isEnabled());
   for (const Command command : {Command::kNewGame, Command::kEnterPuzzle, Command::kClassicType,
                                 Command::kRestart, Command::kShowSolution, Command::kLoad})
     w.Commands().Run(command);
@@ -135,19 +135,19 @@ TEST_F(LongWorkTest, EscapeStopsASearchAndLeavesTheEntryAsWhenDeclined) {
   const Grid entry = w.Model().board;
 
   asked.clear();
-  answers = {kIdYes};  // too few givens: solve all the same
-  Button("showSolutionButton")->click();
+  answers = {Answer::Yes};  // too few givens: solve all the same
+  Button("Show Solution")->click();
   EXPECT_EQ(Questions(), QStringList{"Not enough numbers entered for a valid puzzle,\n"
                                      "are you sure you want to solve this?"});
   ASSERT_TRUE(w.Maker().Busy());
-  EXPECT_FALSE(Button("showSolutionButton")->isEnabled());
+  EXPECT_FALSE(Button("Show Solution")->isEnabled());
   QTest::keyClick(window.get(), Qt::Key_Escape);
   ASSERT_TRUE(WorkEnds());
   EXPECT_EQ(asked.size(), 1u) << "nothing more is said";
   EXPECT_TRUE(w.Model().solveMode);
   EXPECT_EQ(w.Model().board, entry);
   EXPECT_EQ(w.Model().given.count(), 0u);
-  EXPECT_TRUE(Button("showSolutionButton")->isEnabled());
+  EXPECT_TRUE(Button("Show Solution")->isEnabled());
   EXPECT_FALSE(BusyPointerShown());
 }
 
@@ -159,13 +159,13 @@ TEST_F(LongWorkTest, ClosingDuringTheMakingAsksThenEndsTheWorkAndSavesTheSetting
   w.Course().NewGame(kSlowRemovals);
   ASSERT_TRUE(QTest::qWaitFor([&] { return TestedCells() >= 4; }, kWaitMs));
 
-  answers = {kIdNo};
+  answers = {Answer::No};
   w.close();
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(w.Maker().Busy()) << "the making goes on";
   EXPECT_TRUE(Store().allKeys().isEmpty());
 
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   w.close();
   EXPECT_EQ(Questions(), (QStringList{"Exit Cellwright?", "Exit Cellwright?"}));
   EXPECT_FALSE(w.Maker().Busy()) << "the worker has ended";

@@ -36,7 +36,7 @@ class NextGameTest : public WindowTest {
     QSignalSpy makerStarted(&window->Maker(), &PuzzleMaker::Started);
     QSignalSpy ended(&window->Course(), &GameCourse::NewGameEnded);
     asked.clear();
-    answers = {kIdYes};
+    answers = {Answer::Yes};
     Item("newGameItem")->trigger();
     EXPECT_EQ(Questions(), QStringList{"Create a new puzzle?"});
     ASSERT_EQ(ended.size(), 1) << "shown at once";
@@ -52,7 +52,7 @@ class NextGameTest : public WindowTest {
     EXPECT_EQ(m.solution, expected.solution);
     EXPECT_EQ(m.puzzle, expected.puzzle);
     EXPECT_EQ(m.board, expected.puzzle);
-    EXPECT_EQ(window->Form().gameLabel.Caption(), GameLabel(m));
+    EXPECT_EQ(window->Form().gameLabel->text(), GameLabel(m));
     EXPECT_TRUE(window->Course().ClockRunning());
     for (int t = 0; t < m.CellCount(); ++t) EXPECT_NE(Board().CellText(t), "?") << t;
     // The next one is on its way, another number.
@@ -136,7 +136,7 @@ TEST_F(NextGameTest, ClosingTheWindowEndsItsThread) {
   Item("superItem")->trigger();
   LevelItem(4)->trigger();
   ASSERT_TRUE(Next().Making());
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   w.close();
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Next().Making(); }, kWaitMs));

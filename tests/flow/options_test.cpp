@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "display/client_area.h"
+#include "display/layout_units.h"
 #include "display/options_dialog.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
@@ -16,13 +17,12 @@
 #include "tests/flow/window_fixture.h"
 #include "tests/ui/fake_dialogs.h"
 #include "ui/colour.h"
-#include "ui/twips.h"
 
 namespace cw {
 namespace {
 
 void PressIn(QDialog& dialog, const char* name) {
-  QWidget* child = dialog.findChild<QWidget*>(name);
+  QWidget* child = Named<QWidget>(dialog, name);
   ASSERT_NE(child, nullptr) << name;
   if (auto* button = qobject_cast<QAbstractButton*>(child))
     button->click();
@@ -44,7 +44,7 @@ class OptionsTest : public WindowTest {
     return -1;
   }
   QColor BoxLine(const QImage& picture) {
-    return picture.pixelColor(ui::ToPixels(Board().Geometry().lineAt[1]), 5);
+    return picture.pixelColor(Pixels(Board().Geometry().lineAt[1]), 5);
   }
 
   FakeDialogs dialogs;
@@ -55,11 +55,11 @@ TEST_F(OptionsTest, ApplyRecoloursExactlyTheGivenCellsAndTheBoxLinesAndCancelKee
   const QImage before = Picture();
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = 0x00FF00;
-    PressIn(dialog, "givenColourSwatch");
+    PressIn(dialog, "Given numbers colour");
     dialogs.colour = 0x0000FF;
-    PressIn(dialog, "gridColourSwatch");
-    PressIn(dialog, "applyButton");
-    PressIn(dialog, "cancelButton");
+    PressIn(dialog, "Grid colour");
+    PressIn(dialog, "Apply");
+    PressIn(dialog, "Cancel");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().GivenColour, 0x00FF00);
@@ -78,8 +78,8 @@ TEST_F(OptionsTest, ANewFontRedrawsTheCellDigits) {
   const QImage before = Picture().copy(cell);
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.font = "DejaVu Serif";
-    PressIn(dialog, "fontSample");
-    PressIn(dialog, "okButton");
+    PressIn(dialog, "Number font");
+    PressIn(dialog, "OK");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().NumberFont, "DejaVu Serif");
@@ -93,16 +93,16 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
   custom.MarkMistakesByShape = custom.PlaceTypedDigits = true;
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = 0x00FF00;
-    PressIn(dialog, "givenColourSwatch");
-    PressIn(dialog, "followMouseBox");
-    PressIn(dialog, "shapeMarksBox");
-    PressIn(dialog, "placeTypedBox");
-    PressIn(dialog, "okButton");
+    PressIn(dialog, "Given numbers colour");
+    PressIn(dialog, "Number follows mouse");
+    PressIn(dialog, "Mark mistakes by shape too");
+    PressIn(dialog, "Place typed digits at the cursor");
+    PressIn(dialog, "OK");
   });
   window->Commands().Run(Command::kOptions);
   WhenShown<OptionsDialog>([](OptionsDialog& dialog) {
-    PressIn(dialog, "showSolutionButton");
-    PressIn(dialog, "cancelButton");
+    PressIn(dialog, "Restore Defaults");
+    PressIn(dialog, "Cancel");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_EQ(window->Display().GivenColour, custom.GivenColour);
@@ -111,8 +111,8 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
   EXPECT_EQ(window->Display().PlaceTypedDigits, custom.PlaceTypedDigits);
   // Restore Defaults then OK turns both of them off again.
   WhenShown<OptionsDialog>([](OptionsDialog& dialog) {
-    PressIn(dialog, "showSolutionButton");
-    PressIn(dialog, "okButton");
+    PressIn(dialog, "Restore Defaults");
+    PressIn(dialog, "OK");
   });
   window->Commands().Run(Command::kOptions);
   EXPECT_FALSE(window->Display().MarkMistakesByShape);
@@ -122,21 +122,21 @@ TEST_F(OptionsTest, RestoreDefaultsThenCancelChangesNothing) {
 TEST_F(OptionsTest, TheChosenOptionsAreThereAfterARestart) {
   WhenShown<OptionsDialog>([this](OptionsDialog& dialog) {
     dialogs.colour = kWhite;
-    PressIn(dialog, "givenColourSwatch");
+    PressIn(dialog, "Given numbers colour");
     dialogs.colour = 0x808080;
-    PressIn(dialog, "gridColourSwatch");
+    PressIn(dialog, "Grid colour");
     dialogs.font = "DejaVu Sans Mono";
-    PressIn(dialog, "fontSample");
-    PressIn(dialog, "followMouseBox");
-    PressIn(dialog, "shapeMarksBox");
-    PressIn(dialog, "placeTypedBox");
-    PressIn(dialog, "highlightDigit");
-    PressIn(dialog, "shadeCursorLines");
-    PressIn(dialog, "resumeGame");
-    PressIn(dialog, "okButton");
+    PressIn(dialog, "Number font");
+    PressIn(dialog, "Number follows mouse");
+    PressIn(dialog, "Mark mistakes by shape too");
+    PressIn(dialog, "Place typed digits at the cursor");
+    PressIn(dialog, "Highlight the selected digit on the board");
+    PressIn(dialog, "Shade the cursor's row, column and box");
+    PressIn(dialog, "Resume an unfinished game when Cellwright starts");
+    PressIn(dialog, "OK");
   });
   window->Commands().Run(Command::kOptions);
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   window->close();
   Start();
   EXPECT_EQ(window->Display().GivenColour, 0xFEFEFE);

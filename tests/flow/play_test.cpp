@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <csignal>
 
+#include "display/best_times_dialog.h"
 #include "play/digit_input.h"
 #include "ui/runtime.h"
 #include "ui/termination_signals.h"
@@ -69,18 +70,18 @@ class PlayTest : public ClockedWindowTest {
 
 TEST_F(PlayTest, NewGameAsksThenMakesTheGameOnTheBoard) {
   MainWindow& w = Start();
-  answers = {kIdNo};
-  QTest::mouseClick(Button("newGameButton"), Qt::LeftButton);
+  answers = {Answer::No};
+  QTest::mouseClick(Button("New Game"), Qt::LeftButton);
   EXPECT_FALSE(Model().gameInProgress);
   EXPECT_EQ(Questions(), QStringList{"Create a new puzzle?"});
 
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("newGameItem")->trigger();
   EXPECT_TRUE(WorkEnds());
   EXPECT_TRUE(Model().gameInProgress);
   EXPECT_GE(Model().gameNumber, 0);
   EXPECT_LT(Model().gameNumber, 10'000'000);
-  EXPECT_EQ(w.Form().gameLabel.Caption(), QString("Game: %1/Very Easy").arg(Model().gameNumber));
+  EXPECT_EQ(w.Form().gameLabel->text(), QString("Game: %1/Very Easy").arg(Model().gameNumber));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
   EXPECT_EQ(Model().board, Model().puzzle);
   const QImage board = Picture();
@@ -94,13 +95,13 @@ TEST_F(PlayTest, NewGameAsksThenMakesTheGameOnTheBoard) {
 TEST_F(PlayTest, GameNumbersGiveTheSamePuzzleOnTheBoard) {
   MainWindow& w = StartGame42();
   EXPECT_EQ(GridToString(Model().puzzle, kClassic), kPuzzle42);
-  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Very Easy");
+  EXPECT_EQ(w.Form().gameLabel->text(), "Game: 42/Very Easy");
   // A level chosen during the game changes neither the game nor its label.
   LevelItem(3)->trigger();
   EXPECT_EQ(Model().level, 0);
-  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Very Easy");
+  EXPECT_EQ(w.Form().gameLabel->text(), "Game: 42/Very Easy");
   MakeGame(42);
-  EXPECT_EQ(w.Form().gameLabel.Caption(), "Game: 42/Hard");
+  EXPECT_EQ(w.Form().gameLabel->text(), "Game: 42/Hard");
 }
 
 struct CommandState {
@@ -112,9 +113,9 @@ TEST_F(PlayTest, CommandsAreEnabledWhereTheyApply) {
   MainWindow& w = StartGame42();
   const auto expect = [&](const CommandState& s) {
     SCOPED_TRACE(s.name);
-    EXPECT_TRUE(Button("newGameButton")->isEnabled());
-    EXPECT_EQ(Button("pauseButton")->isEnabled(), s.pause);
-    EXPECT_EQ(Button("showSolutionButton")->isEnabled(), s.restore);
+    EXPECT_TRUE(Button("New Game")->isEnabled());
+    EXPECT_EQ(Button("Pause")->isEnabled(), s.pause);
+    EXPECT_EQ(Button("Show Solution")->isEnabled(), s.restore);
     EXPECT_EQ(Item("saveItem")->isEnabled(), s.save);
     EXPECT_EQ(Item("restartItem")->isEnabled(), s.restart);
     for (const char* name : {"coachingItem", "autoPencilItem", "clearPencilItem"})
@@ -124,14 +125,14 @@ TEST_F(PlayTest, CommandsAreEnabledWhereTheyApply) {
   };
   expect({"playing", true, true, true, true, true, false});
 
-  answers = {kIdYes};
-  QTest::mouseClick(Button("showSolutionButton"), Qt::LeftButton);
+  answers = {Answer::Yes};
+  QTest::mouseClick(Button("Show Solution"), Qt::LeftButton);
   expect({"solution shown", false, false, false, false, false, false});
   EXPECT_TRUE(Item("newGameItem")->isEnabled());
   EXPECT_TRUE(Item("loadItem")->isEnabled());
 
   w.Course().EnableCommands(true);
-  EXPECT_FALSE(Button("newGameButton")->isEnabled());
+  EXPECT_FALSE(Button("New Game")->isEnabled());
   EXPECT_FALSE(Menu("gameMenu")->menuAction()->isEnabled());
   EXPECT_FALSE(Menu("levelMenu")->menuAction()->isEnabled());
 }
@@ -152,7 +153,7 @@ TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
   EXPECT_EQ(w.Input().SelectedDigit(), 4);
   Click(t);
   EXPECT_EQ(Caption(t), "4");
-  QTest::keyClick(Button("newGameButton"), Qt::Key_Space);  // the eraser, not the button
+  QTest::keyClick(Button("New Game"), Qt::Key_Space);  // the eraser, not the button
   EXPECT_EQ(w.Input().SelectedDigit(), -1);
   EXPECT_TRUE(Model().gameInProgress);
   Click(t);
@@ -198,7 +199,7 @@ TEST_F(PlayTest, SuperKeysSelectSymbolsAndClassicDropsThemAfterwards) {
   QTest::keyClick(&w, Qt::Key_0);
   EXPECT_EQ(w.Input().SelectedDigit(), 1);
   QTest::keyClick(&w, Qt::Key_C);
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("classicItem")->trigger();
   EXPECT_EQ(Questions().back(), "Abandon current game and change to Classic Sudoku?");
   EXPECT_EQ(w.Input().SelectedDigit(), -1);  // 13 cannot stand in a Classic grid
@@ -210,18 +211,18 @@ TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
   clock = clock.addSecs(125);
   bool dialogShown = false;
   InNextDialog([&](QWidget& dialog) {
-    dialogShown = dialog.objectName() == "bestTimesDialog";
-    auto* name = dialog.findChild<QLineEdit*>("nameEdit");
+    dialogShown = qobject_cast<BestTimesDialog*>(&dialog) != nullptr;
+    auto* name = Named<QLineEdit>(dialog, "Your name");
     ASSERT_NE(name, nullptr);
     QTest::keyClicks(name, "Ada | Lovelace");
-    dialog.findChild<QPushButton*>("closeButton")->click();
+    Named<QPushButton>(dialog, "Close")->click();
   });
   FillBoard();
   EXPECT_TRUE(dialogShown);
   EXPECT_FALSE(Model().gameInProgress);
   EXPECT_FALSE(w.Course().ClockRunning());
-  EXPECT_FALSE(Button("showSolutionButton")->isEnabled());
-  EXPECT_FALSE(Button("pauseButton")->isEnabled());
+  EXPECT_FALSE(Button("Show Solution")->isEnabled());
+  EXPECT_FALSE(Button("Pause")->isEnabled());
   EXPECT_EQ(w.BestTimes().Table().BestTimes[0][0][0], 125);
   EXPECT_EQ(w.BestTimes().Table().BestNames[0][0][0], "Ada | Lovelace");
   // Clicks on the finished board are ignored.
@@ -230,7 +231,7 @@ TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
   EXPECT_EQ(Caption(FirstEmpty()), before);
 
   // The time is still there after the program is closed and started again.
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   w.close();
   window.reset();
   MainWindow& again = Start();
@@ -249,8 +250,8 @@ TEST_F(PlayTest, TwoWindowsKeepEachOthersBestTimes) {
   StartGame42();
   clock = clock.addSecs(125);
   InNextDialog([](QWidget& dialog) {
-    QTest::keyClicks(dialog.findChild<QLineEdit*>("nameEdit"), "Bob");
-    dialog.findChild<QPushButton*>("closeButton")->click();
+    QTest::keyClicks(Named<QLineEdit>(dialog, "Your name"), "Bob");
+    Named<QPushButton>(dialog, "Close")->click();
   });
   FillBoard();
   EXPECT_EQ(Store().value("BestTimes/Time0").toInt(), 125) << "stored before any window closes";
@@ -260,13 +261,13 @@ TEST_F(PlayTest, TwoWindowsKeepEachOthersBestTimes) {
   ASSERT_TRUE(MakeGame(42));
   clock = clock.addSecs(90);
   InNextDialog([](QWidget& dialog) {
-    QTest::keyClicks(dialog.findChild<QLineEdit*>("nameEdit"), "Ada");
-    dialog.findChild<QPushButton*>("closeButton")->click();
+    QTest::keyClicks(Named<QLineEdit>(dialog, "Your name"), "Ada");
+    Named<QPushButton>(dialog, "Close")->click();
   });
   FillBoard();
   EXPECT_EQ(window->BestTimes().Table().BestNames[0][0][1], "Bob") << "the table as stored";
 
-  answers = {kIdYes, kIdYes};
+  answers = {Answer::Yes, Answer::Yes};
   window->close();
   first->close();  // its table was read before Ada's time
   first.reset();
@@ -299,18 +300,18 @@ TEST_P(FinishedGameTest, PauseAndContinueNeverStartTheClockAgain) {
   if (GetParam() == FinishBy::kSolving) {
     Solve();
   } else {
-    answers = {kIdYes};
-    QTest::mouseClick(Button("showSolutionButton"), Qt::LeftButton);
+    answers = {Answer::Yes};
+    QTest::mouseClick(Button("Show Solution"), Qt::LeftButton);
   }
   ASSERT_FALSE(Model().gameInProgress);
   const QString title = w.windowTitle();
   clock = clock.addSecs(600);
-  QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
+  QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   w.Commands().Run(Command::kPause);
   for (int i = 0; i < 2; ++i) w.Course().PauseCommand();  // Pause, then Continue
   EXPECT_FALSE(w.Course().ClockRunning());
   EXPECT_FALSE(Board().PauseCover());
-  EXPECT_EQ(Button("pauseButton")->text(), "Pause");
+  EXPECT_EQ(Button("Pause")->text(), "Pause");
   QTest::qWait(700);  // longer than a tick
   EXPECT_EQ(w.windowTitle(), title);
 }
@@ -326,7 +327,7 @@ TEST_F(PlayTest, AFullWrongGridKeepsTheGameGoing) {
   EXPECT_EQ(asked.back().text,
             "You have got one or more guesses wrong,\nclick OK to try to put them right.\n"
             "You can use Coaching Mode on the Levels menu\nto show you where you've gone wrong.");
-  EXPECT_EQ(asked.back().style, kMbOk);
+  EXPECT_EQ(asked.back().kind, MessageKind::Plain);
   EXPECT_TRUE(Model().gameInProgress);
   EXPECT_TRUE(w.Course().ClockRunning());
   // Placing the same wrong digit again says so again; the right one finishes the game.
@@ -352,12 +353,12 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
   EXPECT_EQ(w.Input().SelectedDigit(), 5);
   EXPECT_FALSE(Board().MarkShown(mark));
 
-  answers = {kIdNo};
+  answers = {Answer::No};
   Item("autoPencilItem")->trigger();
   EXPECT_FALSE(Item("autoPencilItem")->isChecked());
   EXPECT_TRUE(Model().bestTimeAllowed);
 
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("autoPencilItem")->trigger();
   EXPECT_TRUE(Item("autoPencilItem")->isChecked());
   EXPECT_FALSE(Model().bestTimeAllowed);
@@ -381,7 +382,7 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
 
 TEST_F(PlayTest, RestartWithAutoPencilShowsTheMarksAtOnce) {
   StartGame42();
-  answers = {kIdYes, kIdYes};
+  answers = {Answer::Yes, Answer::Yes};
   Item("autoPencilItem")->trigger();
   Place(1, 7);
   Place(0, 6);
@@ -407,7 +408,7 @@ TEST_F(PlayTest, CoachingShowsWrongDigitsInRedThroughUndoAndRedo) {
   StartGame42();
   const int t = FirstEmpty();
   const int right = Model().solution.At(t);
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("coachingItem")->trigger();
   ASSERT_TRUE(Item("coachingItem")->isChecked());
   Place(t, right % 9 + 1);
@@ -443,7 +444,7 @@ TEST_F(PlayTest, UndoAndRedoWalkTheHistoryAndSurviveARestart) {
   EXPECT_EQ(Caption(t), "7");
   EXPECT_EQ(Model().board.At(t), 7);
 
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("restartItem")->trigger();
   EXPECT_EQ(Questions().back(), "Restart current game?");
   EXPECT_EQ(Caption(t), "");
@@ -455,13 +456,13 @@ TEST_F(PlayTest, PausedTimeIsNotCounted) {
   StartGame42();
   clock = clock.addSecs(65);
   ExpectTimeShown("1:05");
-  QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
-  EXPECT_EQ(Button("pauseButton")->text(), "Continue");
+  QTest::mouseClick(Button("Pause"), Qt::LeftButton);
+  EXPECT_EQ(Button("Pause")->text(), "Continue");
   EXPECT_TRUE(Board().PauseCover());
   EXPECT_FALSE(window->Course().ClockRunning());
   clock = clock.addSecs(600);
-  QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
-  EXPECT_EQ(Button("pauseButton")->text(), "Pause");
+  QTest::mouseClick(Button("Pause"), Qt::LeftButton);
+  EXPECT_EQ(Button("Pause")->text(), "Pause");
   EXPECT_FALSE(Board().PauseCover());
   clock = clock.addSecs(5);
   ExpectTimeShown("1:10");

@@ -27,7 +27,7 @@ class PrintImageTest : public WindowTest {
     Start();
     MakeGame(3);
   }
-  QImage Panel() { return PanelPixels(*window->Form().printPanel.get()); }
+  QImage Panel() { return PanelPixels(*window->Form().printPanel); }
   QString Path(const char* name) const { return folder.filePath(name); }
   QImage SaveImage(const char* name) {
     dialogs.fileName = Path(name);
@@ -37,7 +37,7 @@ class PrintImageTest : public WindowTest {
   // Shows the digit that follows the pointer over the middle of the board.
   void PointAtBoard() {
     emit window->Form().digitToolbar->ButtonClick(6);
-    BoardView& board = *window->Form().boardView.get();
+    BoardView& board = *window->Form().boardView;
     const QPoint at = board.CellRect(40).center();
     QMouseEvent move(QEvent::MouseMove, at, board.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

@@ -37,7 +37,7 @@ class PuzzleEntryTest : public WindowTest {
   }
   // Solve Puzzle, and the dialogue to its end (the search runs on the worker).
   void Solve() {
-    Button("showSolutionButton")->click();
+    Button("Show Solution")->click();
     EXPECT_TRUE(WorkEnds());
   }
   std::string BoardText() const { return GridToString(window->Model().board, kClassic); }
@@ -49,16 +49,16 @@ TEST_F(PuzzleEntryTest, EnterAskOnlyWhileAGameRunsAndShowsTheInstructions) {
   Item("enterPuzzleItem")->trigger();
   EXPECT_EQ(Questions(), QStringList{kInstructions});
   EXPECT_TRUE(w.Model().solveMode);
-  EXPECT_EQ(Button("showSolutionButton")->text(), "Solve Puzzle");
-  EXPECT_TRUE(Button("showSolutionButton")->isEnabled());
+  EXPECT_EQ(Button("Show Solution")->text(), "Solve Puzzle");
+  EXPECT_TRUE(Button("Show Solution")->isEnabled());
   EXPECT_TRUE(Item("clearSolutionItem")->isEnabled());
   EXPECT_FALSE(Item("restartItem")->isEnabled());
-  EXPECT_FALSE(Button("pauseButton")->isEnabled());
+  EXPECT_FALSE(Button("Pause")->isEnabled());
   EXPECT_TRUE(w.windowTitle().endsWith(" SOLVE MODE"));
 
   asked.clear();
   MakeGame(42);
-  answers = {kIdNo};
+  answers = {Answer::No};
   Item("enterPuzzleItem")->trigger();
   EXPECT_EQ(Questions(), QStringList{"Abandon current game and enter a puzzle?"});
   EXPECT_TRUE(w.Model().gameInProgress) << "No leaves the game as it was";
@@ -72,7 +72,7 @@ TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
   EXPECT_EQ(Givens(), 0) << "the entry is plain while it is typed";
 
   asked.clear();
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Solve();
   EXPECT_EQ(Questions(), (QStringList{"Solution found - see if another one exists?",
                                       "The solution is unique.", kPlayable}));
@@ -81,14 +81,14 @@ TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
   EXPECT_EQ(w.Model().gameNumber, 0);
   EXPECT_EQ(GridToString(w.Model().solution, kClassic), kSolution);
   EXPECT_EQ(Givens(), 49) << "the entered values are the givens";
-  EXPECT_EQ(w.findChild<QPushButton*>("showSolutionButton")->text(), "Show Solution");
+  EXPECT_EQ(Button("Show Solution")->text(), "Show Solution");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
 }
 
 struct SolvePath {
   const char* name;
   std::string entry;  // Classic grid string
-  std::deque<int> answers;
+  std::deque<Answer> answers;
   QStringList questions;  // after Solve Puzzle
   bool playable;
   std::string solution;  // when playable and known: the solution kept
@@ -138,16 +138,16 @@ std::vector<SolvePath> SolvePaths() {
   return {
       {"Declined",
        kPuzzle,
-       {kIdNo},
+       {Answer::No},
        {"Solution found - see if another one exists?", kPlayable},
        true,
        kSolution},
       {"Contradiction", duplicate, {}, {"This puzzle is not solvable!"}, false, ""},
       {"DeadCell", deadCell, {}, {"This puzzle is not solvable!"}, false, ""},
-      {"TooFewDeclined", eighteen, {kIdNo}, {kTooFew}, false, ""},
+      {"TooFewDeclined", eighteen, {Answer::No}, {kTooFew}, false, ""},
       {"NineteenGivensAskNothing",
        nineteen,
-       {kIdNo},
+       {Answer::No},
        {"Solution found - see if another one exists?", kPlayable},
        true,
        ""},
@@ -172,8 +172,8 @@ TEST_F(PuzzleEntryTest, AFullEntryEndsAtOnceAsASolvedPracticeGame) {
   EXPECT_FALSE(w.Model().bestTimeAllowed);
   EXPECT_EQ(w.Model().finishTime, 0) << "no time is offered to the best times";
   EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
-  EXPECT_FALSE(Button("pauseButton")->isEnabled());
-  EXPECT_FALSE(Button("showSolutionButton")->isEnabled());
+  EXPECT_FALSE(Button("Pause")->isEnabled());
+  EXPECT_FALSE(Button("Show Solution")->isEnabled());
   EXPECT_FALSE(Item("restartItem")->isEnabled());
 }
 
@@ -182,7 +182,7 @@ TEST_F(PuzzleEntryTest, SeveralSolutionsKeepTheSecondAndStillPlay) {
   Item("enterPuzzleItem")->trigger();
   Enter(Several());
   asked.clear();
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Solve();
   EXPECT_EQ(Questions(), (QStringList{"Solution found - see if another one exists?",
                                       "More than one solution exists!", kPlayable}));
@@ -195,7 +195,7 @@ TEST_F(PuzzleEntryTest, ClearSolutionShowsTheEntryPlain) {
   MainWindow& w = Start();
   Item("enterPuzzleItem")->trigger();
   Enter(std::string(kPuzzle).substr(0, 20) + std::string(61, '.'));
-  answers = {kIdNo};
+  answers = {Answer::No};
   Solve();  // too few givens: declined
   Item("clearSolutionItem")->trigger();
   EXPECT_EQ(Givens(), 0);
@@ -206,10 +206,10 @@ TEST_F(PuzzleEntryTest, ASolvedEntryEndsWithShowSolutionInRedWhereWrong) {
   MainWindow& w = Start();
   Item("enterPuzzleItem")->trigger();
   Enter(kPuzzle);
-  answers = {kIdNo};
+  answers = {Answer::No};
   Solve();
-  answers = {kIdYes};
-  Button("showSolutionButton")->click();
+  answers = {Answer::Yes};
+  Button("Show Solution")->click();
   EXPECT_FALSE(w.Model().gameInProgress);
   EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
   EXPECT_EQ(w.Model().red.count(), 81u - 49) << "every cell the player had not filled";

@@ -21,7 +21,7 @@ class ResumeTest : public ClockedWindowTest {
   // Closing the window after the exit question, then starting the program again after gap
   // seconds.
   void Restart(int gap = 0) {
-    answers.push_back(kIdYes);
+    answers.push_back(Answer::Yes);
     window->close();
     Wait(gap);
     Start();
@@ -43,7 +43,7 @@ class KeptGameTest : public ResumeTest, public ::testing::WithParamInterface<Kep
 TEST_P(KeptGameTest, ComesBackWithItsClockMarksLevelAndChoices) {
   StartWithResume(true);
   PlayAGame(GetParam().gameType, 3, 77);
-  answers.push_back(kIdYes);  // it becomes a practice game
+  answers.push_back(Answer::Yes);  // it becomes a practice game
   window->Commands().Run(GetParam().choice);
   Wait(125);
   const GameModel played = window->Model();
@@ -55,7 +55,7 @@ TEST_P(KeptGameTest, ComesBackWithItsClockMarksLevelAndChoices) {
   EXPECT_EQ(window->Model(), expected);
   EXPECT_EQ(window->Form().boardView->Geometry().n, played.Size());
   EXPECT_TRUE(Item(GetParam().item)->isChecked());
-  EXPECT_EQ(window->Form().gameLabel.Caption(), "Game: 77/Hard");
+  EXPECT_EQ(window->Form().gameLabel->text(), "Game: 77/Hard");
   EXPECT_TRUE(TitleBecomes("Cellwright - Time: 2:05   PRACTICE GAME"));
 }
 
@@ -75,13 +75,13 @@ TEST_F(ResumeTest, APuzzleBeingEnteredComesBackToBeEntered) {
   Restart();
   EXPECT_TRUE(window->Model().solveMode);
   EXPECT_EQ(window->Model().board, entry.board);
-  EXPECT_EQ(window->Form().gameLabel.Caption(), "Solve Mode");
+  EXPECT_EQ(window->Form().gameLabel->text(), "Solve Mode");
 }
 
 struct NothingKeptCase {
   const char* name;
   bool option;
-  std::function<void(MainWindow&, std::deque<int>&)> end;  // how the run ends its game
+  std::function<void(MainWindow&, std::deque<Answer>&)> end;  // how the run ends its game
 };
 
 class NothingKeptTest : public ResumeTest, public ::testing::WithParamInterface<NothingKeptCase> {};
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       }},
                       NothingKeptCase{"FinishedGame", true,
                                       [](MainWindow& w, auto& answers) {
-                                        answers.push_back(kIdYes);
+                                        answers.push_back(Answer::Yes);
                                         w.Commands().Run(Command::kShowSolution);
                                       }},
                       NothingKeptCase{"EmptyBoardBeingEntered", true,

@@ -73,7 +73,7 @@ class SavedGamesTest : public WindowTest {
   void Wait(int seconds) { now = now.addSecs(seconds); }
 
   Shown Screen() const {
-    return {window->Model(), window->windowTitle(), window->Form().gameLabel.Caption(),
+    return {window->Model(), window->windowTitle(), window->Form().gameLabel->text(),
             window->Form().showSolutionButton->text(), window->Form().boardView->Geometry().n};
   }
   void Save(const QString& name) {
@@ -115,7 +115,7 @@ TEST_P(GameRoundTripTest, AGameSavedMidwayComesBackAfterARestartAndItsClockRunsO
   EXPECT_EQ(window->Model(), RunningFromNow(saved, 330));
   EXPECT_EQ(window->Form().boardView->Geometry().n, saved.Size());
   EXPECT_EQ(window->windowTitle(), "Cellwright - Time: 5:30");
-  EXPECT_EQ(window->Form().gameLabel.Caption(), "Game: 5/Easy");
+  EXPECT_EQ(window->Form().gameLabel->text(), "Game: 5/Easy");
   EXPECT_EQ(window->Form().showSolutionButton->text(), "Show Solution");
   EXPECT_TRUE(window->Commands().IsEnabled(Command::kPause));
   Wait(10);
@@ -142,7 +142,7 @@ TEST_F(SavedGamesTest, AnEntrySavedInSolveModeLoadsBackIntoSolveMode) {
   Load(Path("entry.sud"));
   EXPECT_EQ(window->Model(), RunningFromNow(entry, 0));
   EXPECT_EQ(window->windowTitle(), "Cellwright V2.1.0 SOLVE MODE");
-  EXPECT_EQ(window->Form().gameLabel.Caption(), "Solve Mode");
+  EXPECT_EQ(window->Form().gameLabel->text(), "Solve Mode");
   EXPECT_EQ(window->Form().showSolutionButton->text(), "Solve Puzzle");
   EXPECT_TRUE(window->Commands().IsEnabled(Command::kSave));
   EXPECT_FALSE(window->Commands().IsEnabled(Command::kPause));
@@ -210,7 +210,7 @@ TEST_P(BadFileTest, IsReportedAndChangesNothing) {
   Load(path);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].text.startsWith(GetParam().message)) << asked[0].text.toStdString();
-  EXPECT_EQ(asked[0].style, kMbExclamation);
+  EXPECT_EQ(asked[0].kind, MessageKind::Warning);
   EXPECT_TRUE(Screen() == before);
   EXPECT_TRUE(window->Form().boardView->PauseCover());
 }

@@ -22,8 +22,8 @@ class SelectGameTest : public WindowTest {
   // Runs Select Game, types keys and leaves with the named button.
   void Select(const char* keys, const char* button) {
     WhenShown<SelectGameDialog>([keys, button](SelectGameDialog& dialog) {
-      QTest::keyClicks(dialog.findChild<QLineEdit*>("numberEdit"), keys);
-      dialog.findChild<QPushButton*>(button)->click();
+      QTest::keyClicks(Named<QLineEdit>(dialog, "Game number"), keys);
+      Named<QPushButton>(dialog, button)->click();
     });
     window->Commands().Run(Command::kSelectGame);
     EXPECT_TRUE(WorkEnds());
@@ -31,25 +31,25 @@ class SelectGameTest : public WindowTest {
 };
 
 TEST_F(SelectGameTest, OkStartsTheTypedGameAtOnceWithoutAskingEvenDuringAGame) {
-  Select("007", "okButton");
+  Select("007", "OK");
   EXPECT_EQ(window->Model().gameNumber, 7);
   EXPECT_TRUE(window->Model().gameInProgress);
   const GameModel seven = window->Model();
   MakeGame(12);
-  Select("7", "okButton");
+  Select("7", "OK");
   EXPECT_EQ(window->Model().puzzle, seven.puzzle);
   EXPECT_TRUE(asked.empty()) << Questions().join(" | ").toStdString();
 }
 
 TEST_F(SelectGameTest, CancelStartsNothingAndLeavesTheGameAndItsLabel) {
-  Select("9999999", "okButton");
+  Select("9999999", "OK");
   const GameModel before = window->Model();
-  const QString label = window->Form().gameLabel.Caption();
+  const QString label = window->Form().gameLabel->text();
   EXPECT_TRUE(label.contains("9999999")) << label.toStdString();
-  Select("123", "cancelButton");
+  Select("123", "Cancel");
   EXPECT_EQ(window->Model().gameNumber, 9999999);
   EXPECT_EQ(window->Model().board, before.board);
-  EXPECT_EQ(window->Form().gameLabel.Caption(), label);
+  EXPECT_EQ(window->Form().gameLabel->text(), label);
   EXPECT_TRUE(asked.empty());
 }
 
@@ -62,7 +62,7 @@ TEST_F(SelectGameTest, OpensCentredOverTheWindow) {
   QPoint offset;
   WhenShown<SelectGameDialog>([this, &offset](SelectGameDialog& dialog) {
     offset = dialog.frameGeometry().center() - window->frameGeometry().center();
-    dialog.findChild<QPushButton*>("cancelButton")->click();
+    Named<QPushButton>(dialog, "Cancel")->click();
   });
   window->Commands().Run(Command::kSelectGame);
   EXPECT_LE(offset.manhattanLength(), 2);

@@ -25,7 +25,7 @@ class SettingsKeeperTest : public WindowTest {
 
   static QString StorePath() { return ui::SettingsStore().FileName(); }
   void Close() {
-    answers = {kIdYes};
+    answers = {Answer::Yes};
     window->close();
   }
 
@@ -68,7 +68,7 @@ TEST_F(SettingsKeeperTest, AStoreThatIsAFolderIsReportedWithItsPath) {
   EXPECT_TRUE(text.startsWith("Error saving settings: ")) << text.toStdString();
   EXPECT_TRUE(text.contains(QDir::toNativeSeparators(StorePath()))) << text.toStdString();
   EXPECT_TRUE(text.contains("could not be kept")) << text.toStdString();
-  EXPECT_EQ(asked[0].style, kMbExclamation);
+  EXPECT_EQ(asked[0].kind, MessageKind::Warning);
 }
 
 TEST_F(SettingsKeeperTest, AStoreCutShortByAFullDiskKeepsTheOldValues) {

@@ -24,7 +24,6 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
   EXPECT_TRUE(asked.empty());
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(w.isEnabled());
-  EXPECT_EQ(w.objectName(), "mainWindow");
   EXPECT_EQ(w.windowTitle(), "Cellwright V2.1.0");
   EXPECT_EQ(w.Model().gameType, kClassic);
   EXPECT_EQ(Board().Geometry().n, 9);
@@ -40,18 +39,18 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
   EXPECT_TRUE(Item("classicItem")->isChecked());
   EXPECT_FALSE(Item("superItem")->isChecked());
   EXPECT_FALSE(w.Model().gameInProgress);
-  EXPECT_EQ(w.Form().imageBuffer.Width(), w.Form().printPanel.Width());
+  EXPECT_EQ(w.Form().ClassicPanelSize(), w.Form().printPanel->size());
 
   for (const char* name : {"saveItem", "restartItem", "coachingItem", "autoPencilItem",
                            "clearPencilItem", "clearSolutionItem"})
     EXPECT_FALSE(Item(name)->isEnabled()) << name;
-  EXPECT_FALSE(Button("pauseButton")->isEnabled());
-  EXPECT_FALSE(Button("showSolutionButton")->isEnabled());
+  EXPECT_FALSE(Button("Pause")->isEnabled());
+  EXPECT_FALSE(Button("Show Solution")->isEnabled());
   EXPECT_FALSE(w.Course().ClockRunning());
-  EXPECT_TRUE(Button("newGameButton")->isEnabled());
+  EXPECT_TRUE(Button("New Game")->isEnabled());
   EXPECT_TRUE(Menu("gameMenu")->menuAction()->isEnabled());
   EXPECT_TRUE(Menu("levelMenu")->menuAction()->isEnabled());
-  EXPECT_EQ(Button("showSolutionButton")->text(), "Show Solution");
+  EXPECT_EQ(Button("Show Solution")->text(), "Show Solution");
 }
 
 TEST_F(StartupTest, BestTimesBeforeAnyGameOpensOnTheLevelChosen) {
@@ -61,8 +60,8 @@ TEST_F(StartupTest, BestTimesBeforeAnyGameOpensOnTheLevelChosen) {
   QTimer::singleShot(0, &w, [&level] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
-    level = dialog->findChild<QTabBar*>("levelTabs")->currentIndex();
-    dialog->findChild<QPushButton*>("closeButton")->click();
+    level = Named<QTabBar>(*dialog, "Levels")->currentIndex();
+    Named<QPushButton>(*dialog, "Close")->click();
   });
   Item("bestTimesItem")->trigger();
   EXPECT_EQ(level, 3);
@@ -93,7 +92,7 @@ TEST_F(StartupTest, AStoredSuperGameStillStartsClassic) {
   MainWindow& w = Start();
   Item("superItem")->trigger();
   EXPECT_EQ(w.Model().gameType, kSuper);
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Item("exitItem")->trigger();
   Start();
   EXPECT_EQ(window->Model().gameType, kClassic);
@@ -112,7 +111,7 @@ TEST_F(StartupTest, ACommandLineFileThatCannotBeLoadedIsReportedAndLeavesNoGame)
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].text.startsWith("Error loading file: ")) << asked[0].text.toStdString();
   EXPECT_GT(asked[0].text.size(), QString("Error loading file: ").size());
-  EXPECT_EQ(asked[0].style, kMbExclamation);
+  EXPECT_EQ(asked[0].kind, MessageKind::Warning);
   EXPECT_FALSE(w.Model().gameInProgress);
   EXPECT_TRUE(w.isEnabled());
 }
@@ -127,7 +126,7 @@ class ExitTest : public WindowTest, public ::testing::WithParamInterface<CloseBy
         w.close();
         break;
       case CloseBy::kExitButton:
-        QTest::mouseClick(Button("exitButton"), Qt::LeftButton);
+        QTest::mouseClick(Button("Exit"), Qt::LeftButton);
         break;
       case CloseBy::kExitMenu:
         Item("exitItem")->trigger();
@@ -140,18 +139,18 @@ TEST_P(ExitTest, NoKeepsEverythingAsItWas) {
   MainWindow& w = Start();
   LevelItem(2)->trigger();
   MakeGame(42);
-  QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
+  QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   const GameModel before = w.Model();
   ASSERT_TRUE(before.gameInProgress && before.paused);
-  answers = {kIdNo};
+  answers = {Answer::No};
   Close(w);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
-  EXPECT_EQ(asked[0].style, kMbYesNoQuestion);
+  EXPECT_EQ(asked[0].kind, MessageKind::Question);
   EXPECT_TRUE(w.isVisible());
   EXPECT_FALSE(w.Course().Closing());
   EXPECT_TRUE(w.Model() == before);
   EXPECT_TRUE(Board().PauseCover());
-  EXPECT_EQ(Button("pauseButton")->text(), "Continue");
+  EXPECT_EQ(Button("Pause")->text(), "Continue");
   EXPECT_TRUE(Store().allKeys().isEmpty());
 }
 
@@ -160,7 +159,7 @@ TEST_P(ExitTest, YesSavesTheSettingsAndCloses) {
   LevelItem(4)->trigger();
   // A time whose store failed when it was entered waits for this write.
   w.BestTimes().Unstored().push_back({BestTimesChange::Kind::kEntry, kSuper, 4, 100, "Ada"});
-  answers = {kIdYes};
+  answers = {Answer::Yes};
   Close(w);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
   EXPECT_FALSE(w.isVisible());

@@ -1,5 +1,5 @@
 // A main window started as the program starts it, over an empty settings store, with every
-// message box answered by script, and the controls a player uses found by their names.
+// message box answered by script, and the buttons a player uses found by their accessible names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 #include "flow/main_window.h"
 #include "flow/puzzle_maker.h"
 #include "flow/resume_keeper.h"
+#include "tests/common/named.h"
 #include "ui/colour.h"
 #include "ui/message_box.h"
 #include "ui/runtime.h"
@@ -42,12 +43,12 @@ class WindowTest : public ::testing::Test {
     ResumeKeeper::SetPathForTests(dataFolder.filePath("unfinished.sud"));
     ui::SetMessageResponder([this](const ui::MessagePrompt& prompt) {
       asked.push_back(prompt);
-      if ((prompt.style & kMbYesNo) == 0) return kIdOk;
+      if (prompt.kind != MessageKind::Question) return Answer::Ok;
       if (answers.empty()) {
         ADD_FAILURE() << "Unexpected question: " << prompt.text.toStdString();
-        return kIdNo;
+        return Answer::No;
       }
-      const int answer = answers.front();
+      const Answer answer = answers.front();
       answers.pop_front();
       return answer;
     });
@@ -92,15 +93,20 @@ class WindowTest : public ::testing::Test {
     return texts;
   }
 
-  // The menu item, menu or button of that name in the window.
+  // The menu item or menu of that name in the window.
   QAction* Item(const char* name) const { return Find<QAction>(name); }
   QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
-  QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+  // The button the player knows by that name ("Show Solution", whatever its text says now).
+  QPushButton* Button(const char* name) const {
+    QPushButton* found = Named<QPushButton>(*window, name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
   // The item of level 0..4 on the Level menu.
   QAction* LevelItem(int level) const {
     return window->findChildren<QAction*>("levelItems").value(level);
   }
-  BoardView& Board() const { return *Find<BoardView>("boardView"); }
+  BoardView& Board() const { return *window->Form().boardView; }
 
   void Click(int t, Qt::MouseButton button = Qt::LeftButton) const {
     QTest::mouseClick(&Board(), button, {}, Board().CellRect(t).center());
@@ -159,7 +165,7 @@ class WindowTest : public ::testing::Test {
   QTemporaryDir dataFolder;  // the user's data folder, where an unfinished game is kept
   std::unique_ptr<MainWindow> window;
   std::vector<ui::MessagePrompt> asked;
-  std::deque<int> answers;  // kIdYes or kIdNo for each question, in order
+  std::deque<Answer> answers;  // Answer::Yes or Answer::No for each question, in order
 
  private:
   template <class T>

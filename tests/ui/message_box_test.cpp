@@ -18,17 +18,17 @@ TEST(MessageBoxTest, TheResponderSeesEveryPromptAndAnswersIt) {
   std::vector<MessagePrompt> asked;
   SetMessageResponder([&](const MessagePrompt& prompt) {
     asked.push_back(prompt);
-    return prompt.style == 36 ? 6 : 1;
+    return prompt.kind == MessageKind::Question ? Answer::Yes : Answer::Ok;
   });
   QWidget owner;
-  EXPECT_EQ(CentredMsgBox("Exit Cellwright?", 36, &owner), 6);
-  EXPECT_EQ(CentredMsgBox("Error placing number", 48, &owner), 1);
+  EXPECT_EQ(ShowMessage("Exit Cellwright?", MessageKind::Question, &owner), Answer::Yes);
+  EXPECT_EQ(ShowMessage("Error placing number", MessageKind::Warning, &owner), Answer::Ok);
   SetMessageResponder(nullptr);
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].text, "Exit Cellwright?");
-  EXPECT_EQ(asked[0].style, 36);
+  EXPECT_EQ(asked[0].kind, MessageKind::Question);
   EXPECT_EQ(asked[0].owner, &owner);
-  EXPECT_EQ(asked[1].style, 48);
+  EXPECT_EQ(asked[1].kind, MessageKind::Warning);
 }
 
 struct Seen {
@@ -52,23 +52,24 @@ void AnswerWhenShown(QMessageBox::StandardButton button, Seen& seen) {
 }
 
 struct BoxCase {
-  int style;
+  const char* name;
+  MessageKind kind;
   QMessageBox::StandardButton press;
   QMessageBox::Icon icon;
   int buttons;
-  int result;
+  Answer result;
 };
 
 class RealBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
-TEST_P(RealBoxTest, ShowsTheStyleAndReturnsThePressedButton) {
+TEST_P(RealBoxTest, ShowsTheKindAndReturnsThePressedButton) {
   const BoxCase& c = GetParam();
   QWidget owner;
   owner.setGeometry(200, 150, 600, 400);
   owner.show();
   Seen seen;
   AnswerWhenShown(c.press, seen);
-  EXPECT_EQ(CentredMsgBox("Create a new puzzle?", c.style, &owner), c.result);
+  EXPECT_EQ(ShowMessage("Create a new puzzle?", c.kind, &owner), c.result);
   EXPECT_EQ(seen.title, "Sudoku");
   EXPECT_EQ(seen.icon, c.icon);
   EXPECT_EQ(seen.buttons, c.buttons);
@@ -76,11 +77,18 @@ TEST_P(RealBoxTest, ShowsTheStyleAndReturnsThePressedButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Styles, RealBoxTest,
-    ::testing::Values(BoxCase{36, QMessageBox::Yes, QMessageBox::Question, 2, 6},
-                      BoxCase{36, QMessageBox::No, QMessageBox::Question, 2, 7},
-                      BoxCase{48, QMessageBox::Ok, QMessageBox::Warning, 1, 1},
-                      BoxCase{64, QMessageBox::Ok, QMessageBox::Information, 1, 1}));
+    Kinds, RealBoxTest,
+    ::testing::Values(BoxCase{"QuestionYes", MessageKind::Question, QMessageBox::Yes,
+                              QMessageBox::Question, 2, Answer::Yes},
+                      BoxCase{"QuestionNo", MessageKind::Question, QMessageBox::No,
+                              QMessageBox::Question, 2, Answer::No},
+                      BoxCase{"Warning", MessageKind::Warning, QMessageBox::Ok,
+                              QMessageBox::Warning, 1, Answer::Ok},
+                      BoxCase{"Information", MessageKind::Information, QMessageBox::Ok,
+                              QMessageBox::Information, 1, Answer::Ok},
+                      BoxCase{"Plain", MessageKind::Plain, QMessageBox::Ok, QMessageBox::NoIcon, 1,
+                              Answer::Ok}),
+    [](const ::testing::TestParamInfo<BoxCase>& p) { return std::string(p.param.name); });
 
 struct EdgeCase {
   const char* name;
@@ -105,7 +113,8 @@ TEST_P(LongMessageTest, LiesWhollyOnTheScreen) {
     seen = box->frameGeometry();
     box->button(QMessageBox::Ok)->click();
   });
-  CentredMsgBox("The settings file " + path + "Sudoku.conf could not be read. " + path, 48, &owner);
+  ShowMessage("The settings file " + path + "Sudoku.conf could not be read. " + path,
+              MessageKind::Warning, &owner);
   EXPECT_TRUE(room.contains(seen))
       << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
 }
