@@ -11,7 +11,7 @@ namespace {
 constexpr int kButtonHeight = 360;
 constexpr int kPanelMargin = 100;
 constexpr int kBannerHeight = 630;
-constexpr int kCaptionColour = 0x5C3A1D;
+constexpr int kCaptionColour = 0x5C3A1D;  // packed as in ui/colour.h: a dark blue
 
 QLabel* PictureLabel(const char* picture, QWidget* parent) {
   auto* label = new QLabel(parent);

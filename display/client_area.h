@@ -2,8 +2,8 @@
 // game label), the entry panel with the digit toolbar and the help text, and the four command
 // buttons in the right-hand column.
 //
-// The layout is worked out in twips (ClientLayout) and each control is placed at its pixels
-// from it, in Place: the one spot where the window's twips become pixels.
+// The layout is worked out in twips (ClientLayout); the widgets know only pixels, which each
+// gets from its twips rectangle as it is placed.
 #pragma once
 
 #include <QGroupBox>
