@@ -39,7 +39,7 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(LevelItem(i)->isChecked(), i == 3);
   EXPECT_TRUE(Item("classicItem")->isChecked());
   EXPECT_FALSE(Item("superItem")->isChecked());
-  EXPECT_FALSE(w.Model().gameInProgress);
+  EXPECT_FALSE(w.Model().Playing());
   EXPECT_EQ(w.Form().imageBuffer.Width(), w.Form().printPanel.Width());
 
   for (const char* name : {"saveItem", "restartItem", "coachingItem", "autoPencilItem",
@@ -47,7 +47,7 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
     EXPECT_FALSE(Item(name)->isEnabled()) << name;
   EXPECT_FALSE(Button("pauseButton")->isEnabled());
   EXPECT_FALSE(Button("showSolutionButton")->isEnabled());
-  EXPECT_FALSE(w.Course().ClockRunning());
+  EXPECT_FALSE(w.Clock().Running());
   EXPECT_TRUE(Button("newGameButton")->isEnabled());
   EXPECT_TRUE(Menu("gameMenu")->menuAction()->isEnabled());
   EXPECT_TRUE(Menu("levelMenu")->menuAction()->isEnabled());
@@ -113,7 +113,7 @@ TEST_F(StartupTest, ACommandLineFileThatCannotBeLoadedIsReportedAndLeavesNoGame)
   EXPECT_TRUE(asked[0].text.startsWith("Error loading file: ")) << asked[0].text.toStdString();
   EXPECT_GT(asked[0].text.size(), QString("Error loading file: ").size());
   EXPECT_EQ(asked[0].style, kMbExclamation);
-  EXPECT_FALSE(w.Model().gameInProgress);
+  EXPECT_FALSE(w.Model().Playing());
   EXPECT_TRUE(w.isEnabled());
 }
 
@@ -142,7 +142,7 @@ TEST_P(ExitTest, NoKeepsEverythingAsItWas) {
   MakeGame(42);
   QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
   const GameModel before = w.Model();
-  ASSERT_TRUE(before.gameInProgress && before.paused);
+  ASSERT_TRUE(before.Playing() && before.paused);
   answers = {kIdNo};
   Close(w);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});
