@@ -80,6 +80,8 @@ void BoardView::Describe() {
 }
 
 void BoardView::Refresh() {
+  // The cover comes and goes over the whole board.
+  if (PauseCover() != coverPainted_) update();
   const int cells = geometry_.n * geometry_.n;
   for (int t = 0; t < cells; ++t) {
     const CellLook look = LookOf(t);
@@ -115,12 +117,6 @@ void BoardView::Touch(const QRect& pixels) {
 
 void BoardView::SetHintMarks(HintMarks marks) {
   hint_ = std::move(marks);
-  update();
-}
-
-void BoardView::SetPauseCover(bool on) {
-  if (pauseCover_ == on) return;
-  pauseCover_ = on;
   update();
 }
 
@@ -211,7 +207,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect dirty = event->rect();
   painter.fillRect(dirty, Qt::white);
-  if (pauseCover_) {
+  coverPainted_ = PauseCover();
+  if (coverPainted_) {
     PaintCover(painter);
     return;
   }
@@ -344,7 +341,7 @@ bool BoardView::OnBoxLine(QPoint at) const {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
-  if (pauseCover_) return;
+  if (PauseCover()) return;
   const QPoint at = event->position().toPoint();
   if (const int k = MarkAt(at); k >= 0) {
     emit MarkPressed(k, event->button());
@@ -361,7 +358,7 @@ void BoardView::SetSelectedDigit(std::function<int()> selectedDigit) {
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (pauseCover_ || OnBoxLine(at)) {
+  if (PauseCover() || OnBoxLine(at)) {
     follow_.MoveCorner(at);
     return;
   }

@@ -1,7 +1,7 @@
 // The board: one widget that paints the cells, the candidate marks, the box lines and the pause
 // cover from the game model in a single paintEvent, and turns mouse presses into cell and mark
 // presses. It keeps no game state of its own, only what it shows besides the model: the cells
-// the generator is testing ("?"), the keyboard cursor and the pause cover. Where the options ask
+// the generator is testing ("?") and the keyboard cursor. Where the options ask
 // for them, cells and marks of the selected digit are highlighted and the cursor's row, column
 // and box shaded; these, like the cursor, are for the screen only, never for paper or a file.
 //
@@ -44,9 +44,9 @@ class BoardView : public QWidget {
   // What a hint shows over the board; empty marks show none.
   void SetHintMarks(HintMarks marks);
   const HintMarks& Hint() const { return hint_; }
-  // The cover that hides the board while the game is paused.
-  void SetPauseCover(bool on);
-  bool PauseCover() const { return pauseCover_; }
+  // The cover that hides the board while the model's game is paused (not over a puzzle being
+  // made, which shows instead).
+  bool PauseCover() const { return !work_ && model_ != nullptr && model_->paused; }
 
   const BoardGeometry& Geometry() const { return geometry_; }
   // Pixels of cell t and of the visible mark k (digit k % N + 1 of cell k / N).
@@ -122,7 +122,7 @@ class BoardView : public QWidget {
   BoardGeometry geometry_;
   bool work_ = false;
   CellSet questions_;
-  bool pauseCover_ = false;
+  bool coverPainted_ = false;
   QPixmap pausePicture_;
   std::array<CellLook, kMaxCells> painted_{};
   QRect pending_;  // the part a repaint has been asked for since the last paint

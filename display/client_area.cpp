@@ -155,7 +155,7 @@ void ClientArea::LayoutBoard(int gameType) {
 void ClientArea::LayoutToolbar() {
   const bool super = boardView->Geometry().gameType == kSuper;
   layout_.digitToolbar.width = super ? 1905 : 1440;
-  for (int index : {1, 11, 12, 13, 14, 15, 16}) digitToolbar->SetButtonVisible(index, super);
+  for (int index : {0, 10, 11, 12, 13, 14, 15}) digitToolbar->SetButtonVisible(index, super);
   RefreshToolbar();
 }
 

@@ -11,7 +11,7 @@ namespace cw {
 namespace {
 
 QString Symbol(int index) {
-  return index <= 10 ? QString::number(index - 1) : QString(QChar('A' + index - 11));
+  return index < 10 ? QString::number(index) : QString(QChar('A' + index - 10));
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ DigitToolbar::DigitToolbar(QWidget* parent) : QWidget(parent), group_(new QButto
   QFont font = this->font();
   font.setBold(true);
   font.setPixelSize(15);
-  for (int index = 1; index <= kButtons; ++index) {
+  for (int index = 0; index < kButtons; ++index) {
     auto* button = new QToolButton(this);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -38,38 +38,39 @@ DigitToolbar::DigitToolbar(QWidget* parent) : QWidget(parent), group_(new QButto
       button->setIcon(QIcon(Picture(index == kUndoButton ? "undo.png" : "redo.png")));
       button->setToolTip(index == kUndoButton ? tr("Undo previous move") : tr("Redo move"));
     }
+    // Undo and Redo are the command table's.
     if (index <= kEraserButton) {
       button->setCheckable(true);
       group_->addButton(button, index);
+      connect(button, &QToolButton::clicked, this, [this, index] { emit ButtonClick(index); });
     }
-    connect(button, &QToolButton::clicked, this, [this, index] { emit ButtonClick(index); });
-    buttons_[index - 1] = button;
-    visible_[index - 1] = true;
+    buttons_[index] = button;
+    visible_[index] = true;
   }
 }
 
 void DigitToolbar::SetButtonVisible(int index, bool visible) {
-  visible_[index - 1] = visible;
-  buttons_[index - 1]->setVisible(visible);
+  visible_[index] = visible;
+  buttons_[index]->setVisible(visible);
 }
 
 void DigitToolbar::SetPressed(int index) {
-  if (index >= 1 && index <= kEraserButton) buttons_[index - 1]->setChecked(true);
+  if (index >= 0 && index <= kEraserButton) buttons_[index]->setChecked(true);
 }
 
 int DigitToolbar::Pressed() const {
-  return std::max(0, group_->checkedId());
+  return group_->checkedId();
 }
 
 int DigitToolbar::Arrange(int width) {
   perRow_ = std::max(1, width / kButtonWidth);
   int slot = 0;
-  for (int index = 1; index <= kButtons; ++index) {
-    if (!visible_[index - 1]) continue;
+  for (int index = 0; index < kButtons; ++index) {
+    if (!visible_[index]) continue;
     const int row = slot / perRow_;
     const int column = slot % perRow_;
-    buttons_[index - 1]->setGeometry(column * kButtonWidth, row * kButtonHeight, kButtonWidth,
-                                     kButtonHeight);
+    buttons_[index]->setGeometry(column * kButtonWidth, row * kButtonHeight, kButtonWidth,
+                                 kButtonHeight);
     ++slot;
   }
   rows_ = (slot + perRow_ - 1) / perRow_;

@@ -1,6 +1,6 @@
-// The digit toolbar: 19 buttons numbered from 1.
-//   1..16  the symbols "0".."9", "A".."F" (1 and 11..16 shown in Super only)
-//   17     the eraser          18 Undo          19 Redo
+// The digit toolbar: 19 buttons numbered from 0.
+//   0..15  the symbols "0".."9", "A".."F" (0 and 10..15 shown in Super only)
+//   16     the eraser          17 Undo          18 Redo
 // The symbols and the eraser act as one group: the chosen button shows pressed. The buttons
 // wrap into rows, as many to a row as the toolbar's width holds.
 #pragma once
@@ -19,19 +19,19 @@ class DigitToolbar : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kButtons = kRedoButton;
+  static constexpr int kButtons = kToolbarButtons;
   // Button size in pixels.
   static constexpr int kButtonWidth = 31;
   static constexpr int kButtonHeight = 30;
 
   explicit DigitToolbar(QWidget* parent = nullptr);
 
-  QToolButton* Button(int index) const { return buttons_[index - 1]; }
-  bool ButtonVisible(int index) const { return visible_[index - 1]; }
+  QToolButton* Button(int index) const { return buttons_[index]; }
+  bool ButtonVisible(int index) const { return visible_[index]; }
   void SetButtonVisible(int index, bool visible);
   // Shows a symbol or the eraser pressed (and releases the others of the group).
   void SetPressed(int index);
-  // The pressed symbol or eraser button, 0 when none is.
+  // The pressed symbol or eraser button, -1 when none is.
   int Pressed() const;
 
   // Wraps the visible buttons into rows for a toolbar width pixels wide; returns the height the
@@ -41,6 +41,7 @@ class DigitToolbar : public QWidget {
   int ButtonsPerRow() const { return perRow_; }
 
  signals:
+  // A symbol or the eraser was clicked.
   void ButtonClick(int index);
 
  private:

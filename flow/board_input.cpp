@@ -4,13 +4,13 @@
 #include <QToolButton>
 
 #include "display/client_area.h"
+#include "flow/clock_source.h"
 #include "flow/command_table.h"
 #include "flow/cursor_move.h"
 #include "flow/practice_question.h"
 #include "flow/puzzle_maker.h"
 #include "play/digit_input.h"
 #include "ui/message_box.h"
-#include "ui/runtime.h"
 
 namespace cw {
 
@@ -32,6 +32,15 @@ BoardInput::BoardInput(Game& game, ClientArea& form, CommandTable& commands,
   commands.On(Command::kCoaching, [this] { CoachingCommand(); });
   commands.On(Command::kAutoPencil, [this] { AutoPencilCommand(); });
   commands.On(Command::kClearPencil, [this] { ClearPencilCommand(); });
+  // The command table refuses both while a puzzle is being made: the board is the generator's.
+  commands.On(Command::kUndo, [this] { StepHistory(game_.Undo()); });
+  commands.On(Command::kRedo, [this] { StepHistory(game_.Redo()); });
+}
+
+void BoardInput::StepHistory(bool stepped) {
+  if (!stepped) return;
+  form_.boardView->Refresh();
+  commands_.EnableCommands(game_, CommandPhase::kMoved);
 }
 
 void BoardInput::Message(const QString& text, MessageKind kind) {
@@ -39,16 +48,6 @@ void BoardInput::Message(const QString& text, MessageKind kind) {
 }
 
 void BoardInput::ToolbarClick(int index) {
-  if (index == kUndoButton || index == kRedoButton) {
-    // While a new puzzle is being made, the board belongs to the generator.
-    if (maker_.Busy()) return;
-    if (index == kUndoButton)
-      game_.Undo();
-    else
-      game_.Redo();
-    form_.boardView->Refresh();
-    return;
-  }
   selectedDigit_ = DigitForButton(index, game_.Model().gameType, selectedDigit_);
   // The board highlights the selected digit.
   form_.boardView->Refresh();
@@ -83,7 +82,7 @@ bool BoardInput::CursorKey(int key, Qt::KeyboardModifiers modifiers) {
   const bool erase = key == Qt::Key_Delete || key == Qt::Key_Backspace;
   if (!enter && !erase) return false;
   // The pause cover hides the board from the keys as from the mouse.
-  if (board.PauseCover()) return true;
+  if (game_.Model().paused) return true;
   if (erase)
     Press(cursor, Qt::LeftButton, kEraserDigit);
   else
@@ -126,10 +125,12 @@ void BoardInput::Place(int t, Qt::MouseButton button, int digit) {
   if (button == Qt::RightButton) {
     game_.RightClick(t, digit);
     form_.boardView->Refresh();
+    commands_.EnableCommands(game_, CommandPhase::kMoved);
     return;
   }
-  const ClickResult result = game_.LeftClick(t, digit, ui::Now());
+  const ClickResult result = game_.LeftClick(t, digit, Now());
   form_.boardView->Refresh();
+  commands_.EnableCommands(game_, CommandPhase::kMoved);
   if (result.pickDigit > 0) {
     const int type = game_.Model().gameType;
     KeyPress(TextKeyCode(ValueText(result.pickDigit, type), type));

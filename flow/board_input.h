@@ -28,7 +28,7 @@ class BoardInput : public QObject {
   // The value a board click places: 1..N, or -1 for the eraser.
   int SelectedDigit() const { return selectedDigit_; }
 
-  // A toolbar button: a symbol or the eraser selects it; Undo and Redo step the history.
+  // A symbol or the eraser on the toolbar selects it.
   void ToolbarClick(int index);
   // A typed character selects a digit as its toolbar button would.
   void KeyPress(int charCode);
@@ -57,6 +57,8 @@ class BoardInput : public QObject {
   // A press on cell t as if digit were selected.
   void Press(int t, Qt::MouseButton button, int digit);
   void Place(int t, Qt::MouseButton button, int digit);
+  // After Undo or Redo: the board and the commands show where the history now stands.
+  void StepHistory(bool stepped);
   // Turning coaching or auto pencil on makes a practice game; the question names which.
   bool AskPracticeGame(const char* firstLine);
   void Message(const QString& text, MessageKind kind);

@@ -15,7 +15,7 @@ QString StateTitle(const GameModel& model) {
                       .arg(ui::AppInfo::Major)
                       .arg(ui::AppInfo::Minor)
                       .arg(ui::AppInfo::Revision);
-  if (model.solveMode) title += QCoreApplication::translate("Captions", " SOLVE MODE");
+  if (model.Entering()) title += QCoreApplication::translate("Captions", " SOLVE MODE");
   return title;
 }
 
@@ -28,7 +28,7 @@ QString TimeTitle(int seconds, bool bestTimeAllowed) {
 }
 
 QString GameLabel(const GameModel& model) {
-  if (model.solveMode) return QCoreApplication::translate("Captions", "Solve Mode");
+  if (model.Entering()) return QCoreApplication::translate("Captions", "Solve Mode");
   if (model.gameNumber == 0) return QCoreApplication::translate("Captions", "Entered Puzzle");
   return QCoreApplication::translate("Captions", "Game: %1/%2")
       .arg(model.gameNumber)
@@ -37,7 +37,7 @@ QString GameLabel(const GameModel& model) {
 
 void Captions::ShowCaption(const GameModel& model) {
   window_.setWindowTitle(StateTitle(model));
-  form_.showSolutionButton->setText(model.solveMode
+  form_.showSolutionButton->setText(model.Entering()
                                         ? QCoreApplication::translate("Captions", "Solve Puzzle")
                                         : QCoreApplication::translate("Captions", "Show Solution"));
 }

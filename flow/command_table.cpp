@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "display/client_area.h"
 
@@ -57,11 +58,13 @@ CommandTable::CommandTable(const Menus& menus, ClientArea& form, QObject* parent
   };
   for (const auto& [command, item] : items) triggers_[command].items.push_back(item);
   for (int level = 0; level < kLevelCount; ++level)
-    triggers_[LevelCommand(level)].items.push_back(menus.levelItems[level]);
+    triggers_[kLevelCommands[level]].items.push_back(menus.levelItems[level]);
   triggers_[Command::kNewGame].buttons.push_back(form.newGameButton);
   triggers_[Command::kPause].buttons.push_back(form.pauseButton);
   triggers_[Command::kShowSolution].buttons.push_back(form.showSolutionButton);
   triggers_[Command::kExit].buttons.push_back(form.exitButton);
+  triggers_[Command::kUndo].buttons.push_back(form.digitToolbar->Button(kUndoButton));
+  triggers_[Command::kRedo].buttons.push_back(form.digitToolbar->Button(kRedoButton));
 
   for (auto& [command, triggers] : triggers_) {
     const Command c = command;
@@ -117,16 +120,27 @@ void CommandTable::Enable(Command command, bool on) {
   for (QAbstractButton* button : triggers.buttons) button->setEnabled(on);
 }
 
-void CommandTable::EnableCommands(const GameModel& model, bool busy) {
-  if (busy) {
-    Enable(Command::kShowSolution, false);
-    menus_.gameMenu->menuAction()->setEnabled(false);
-    menus_.levelMenu->menuAction()->setEnabled(false);
-    triggers_.at(Command::kNewGame).buttons.front()->setEnabled(false);
-    return;
+void CommandTable::EnableCommands(const Game& game, CommandPhase phase) {
+  Enable(Command::kUndo, game.History().CanUndo());
+  Enable(Command::kRedo, game.History().CanRedo());
+  switch (phase) {
+    case CommandPhase::kMoved:
+      return;
+    case CommandPhase::kGameSolved:
+      Enable(Command::kPause, false);
+      Enable(Command::kShowSolution, false);
+      return;
+    case CommandPhase::kBusy:
+      Enable(Command::kShowSolution, false);
+      menus_.gameMenu->menuAction()->setEnabled(false);
+      menus_.levelMenu->menuAction()->setEnabled(false);
+      triggers_.at(Command::kNewGame).buttons.front()->setEnabled(false);
+      return;
+    case CommandPhase::kSettled:
+      break;
   }
-  const bool playing = model.gameInProgress;
-  const bool entering = model.solveMode;
+  const bool playing = game.Model().Playing();
+  const bool entering = game.Model().Entering();
   menus_.gameMenu->menuAction()->setEnabled(true);
   menus_.levelMenu->menuAction()->setEnabled(true);
   Enable(Command::kNewGame, true);

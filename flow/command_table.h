@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "flow/menus.h"
-#include "play/game_model.h"
+#include "play/game.h"
 
 class QAbstractButton;
 class QAction;
@@ -32,8 +33,11 @@ enum class Command {
   kExit,
   kClassicType,
   kSuperType,
-  kLevel0,  // kLevel0 + level for the five levels
-  kLevel4 = kLevel0 + 4,
+  kLevelVeryEasy,  // the level of the next game, one command for each
+  kLevelEasy,
+  kLevelMedium,
+  kLevelHard,
+  kLevelDevious,
   kCoaching,
   kAutoPencil,
   kClearPencil,
@@ -44,11 +48,22 @@ enum class Command {
   kHint,
   kPuzzleRating,
   kShowSolution,  // the button that shows the solution, or solves an entered puzzle
+  kUndo,
+  kRedo,
 };
 
-inline Command LevelCommand(int level) {
-  return static_cast<Command>(static_cast<int>(Command::kLevel0) + level);
-}
+// What EnableCommands follows. Undo and Redo follow the move history in every phase.
+enum class CommandPhase {
+  kSettled,     // every command as the game's state allows
+  kBusy,        // work runs: only what cannot start another computation stays available
+  kGameSolved,  // a game was just solved: it can no longer be paused or shown solved
+  kMoved,       // a move on the board changed the history, and nothing else
+};
+
+// The level commands in level order (0..4).
+inline constexpr std::array<Command, kLevelCount> kLevelCommands = {
+    Command::kLevelVeryEasy, Command::kLevelEasy, Command::kLevelMedium, Command::kLevelHard,
+    Command::kLevelDevious};
 
 class CommandTable : public QObject {
   Q_OBJECT
@@ -70,9 +85,8 @@ class CommandTable : public QObject {
   void SetChecked(Command command, bool checked);
   bool IsEnabled(Command command) const;
 
-  // Enables the commands for the game's state. While busy, only what cannot start another
-  // computation stays available.
-  void EnableCommands(const GameModel& model, bool busy);
+  // The one place where commands are enabled and disabled: for the game's state in a phase.
+  void EnableCommands(const Game& game, CommandPhase phase);
   // While working() is true only the commands the busy state keeps run (see EnableCommands),
   // even before their controls are greyed out.
   void RefuseWhile(std::function<bool()> working) { working_ = std::move(working); }

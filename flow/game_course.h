@@ -1,5 +1,5 @@
-// The course of a game: New Game with the puzzle made on the board, the start of play, pause,
-// restart, show solution, the puzzle type and the level of the next game, and the clock.
+// The course of a game: New Game with the puzzle made on the board, the start of play, restart,
+// show solution, the puzzle type and the level of the next game. The clock is GameClock's.
 //
 // A puzzle is made on the puzzle maker's worker thread. Meanwhile the board shows the
 // generator's work and the game in the model stays as it was until the new one is installed
@@ -20,11 +20,9 @@ namespace cw {
 class Captions;
 class CommandTable;
 class ClientArea;
+class GameClock;
 class NextGame;
 class PuzzleMaker;
-namespace ui {
-class Timer;
-}
 
 class GameCourse : public QObject {
   Q_OBJECT
@@ -32,7 +30,7 @@ class GameCourse : public QObject {
  public:
   // Everything passed in must outlive the course.
   GameCourse(Game& game, ClientArea& form, CommandTable& commands, Captions& captions,
-             PuzzleMaker& maker, NextGame& next, QWidget& window);
+             GameClock& clock, PuzzleMaker& maker, NextGame& next, QWidget& window);
 
   // The level the next game is made at, 0..4.
   int SelectedLevel() const { return selectedLevel_; }
@@ -40,7 +38,6 @@ class GameCourse : public QObject {
 
   // The commands, as their buttons and menu items run them.
   void NewGameCommand();
-  void PauseCommand();
   void RestartCommand();
   void ShowSolutionCommand();
   // The Classic and Super commands: ask first while a game or an entry would be lost.
@@ -52,18 +49,16 @@ class GameCourse : public QObject {
   void NewGame(int gameNumber);
   // Switches the board to Classic or Super; any other type changes nothing.
   void SetPuzzleType(int type);
-  // Enables the commands for the state (see CommandTable) and runs the clock while a game does.
+  // Enables the commands for the state (see CommandTable).
   void EnableCommands(bool busy);
   // A solved game: the clock stops and the game can no longer be paused or shown solved.
   void GameCompleted();
   // Shows a game the model has just started: board, commands, captions, clock.
   void ShowStartedGame();
-  // Makes the board, the checks, the captions and the game label show the model after it
-  // changed; ShowState leaves the game label as it is.
+  // Makes the board, the checks, the captions, the clock and the game label show the model after
+  // it changed; ShowState leaves the game label and the title's time as they are.
   void ShowModel();
   void ShowState();
-  // The clock runs: the title shows the time played, tick by tick.
-  bool ClockRunning() const;
   // Puts a whole game on the board in one step (a loaded game): the board is laid out for its
   // puzzle type first, and its clock runs on from the time it holds.
   void InstallModel(GameModel model);
@@ -79,12 +74,9 @@ class GameCourse : public QObject {
 
  private:
   void StartPlay();
-  void ApplyPause();
-  void EndPause();
   void ShowTypeChecks();
   // Builds the board for the model's puzzle type.
   void LayOutBoard();
-  void Tick();
   bool Ask(const char* question);
   // The worker's progress on the board: the commands grey out, the game is named, "?" cells.
   void ShowProgress();
@@ -96,10 +88,10 @@ class GameCourse : public QObject {
   ClientArea& form_;
   CommandTable& commands_;
   Captions& captions_;
+  GameClock& clock_;
   PuzzleMaker& maker_;
   NextGame& next_;
   QWidget& window_;
-  ui::Timer* clockTimer_;
   int selectedLevel_ = 0;
   bool closing_ = false;
   bool making_ = false;
@@ -107,7 +99,6 @@ class GameCourse : public QObject {
   // the board shows the work only at the first progress, so a quick puzzle never flickers them.
   bool workShown_ = false;
   bool stopHintShown_ = false;
-  double playedBefore_ = 0;  // the game's time played when the making started, in days
 };
 
 }  // namespace cw

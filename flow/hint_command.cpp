@@ -8,9 +8,9 @@
 
 #include "display/client_area.h"
 #include "flow/background_task.h"
+#include "flow/clock_source.h"
 #include "flow/command_table.h"
 #include "flow/practice_question.h"
-#include "ui/runtime.h"
 
 namespace cw {
 namespace {
@@ -44,7 +44,12 @@ HintMarks MarksOf(const Hint& hint) {
 }  // namespace
 
 HintCommand::HintCommand(Game& game, ClientArea& form, CommandTable& commands, QWidget& window)
-    : QObject(&window), game_(game), form_(form), window_(window), task_(new BackgroundTask(this)) {
+    : QObject(&window),
+      game_(game),
+      form_(form),
+      commands_(commands),
+      window_(window),
+      task_(new BackgroundTask(this)) {
   commands.On(Command::kHint, [this] { Press(); });
   commands.BeforeEach([this](Command command) {
     if (command != Command::kHint) Dismiss();
@@ -59,12 +64,13 @@ HintCommand::~HintCommand() {
 void HintCommand::Press() {
   const GameModel& model = game_.Model();
   // The pause cover hides the board, and a hint would show it.
-  if (!model.gameInProgress || model.paused || task_->Running()) return;
+  if (!model.Playing() || model.paused || task_->Running()) return;
   if (shown_ && StillFits()) {
     const BoardChange move = shown_->move;
     Dismiss();
-    const ClickResult result = game_.PlayMove(move, ui::Now());
+    const ClickResult result = game_.PlayMove(move, Now());
     form_.boardView->Refresh();
+    commands_.EnableCommands(game_, CommandPhase::kMoved);
     if (result.completed) emit Completed();
     return;
   }

@@ -50,6 +50,7 @@ class HintCommand : public QObject {
 
   Game& game_;
   ClientArea& form_;
+  CommandTable& commands_;
   QWidget& window_;
   BackgroundTask* task_;
   std::optional<Hint> shown_;

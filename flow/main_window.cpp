@@ -15,6 +15,7 @@
 #include "flow/board_input.h"
 #include "flow/captions.h"
 #include "flow/command_table.h"
+#include "flow/game_clock.h"
 #include "flow/game_course.h"
 #include "flow/help.h"
 #include "flow/hint_command.h"
@@ -42,7 +43,9 @@ MainWindow::MainWindow(QWidget* parent)
       captions_(std::make_unique<Captions>(*this, *form_)),
       maker_(new PuzzleMaker(this)),
       next_(new NextGame(*maker_, this)),
-      course_(new GameCourse(game_, *form_, *commands_, *captions_, *maker_, *next_, *this)),
+      clock_(new GameClock(game_, *form_, *commands_, *captions_, this)),
+      course_(
+          new GameCourse(game_, *form_, *commands_, *captions_, *clock_, *maker_, *next_, *this)),
       input_(new BoardInput(game_, *form_, *commands_, *maker_, display_, *this)),
       entry_(new PuzzleEntry(game_, *course_, *maker_, *form_, *commands_, *this)),
       saves_(new SavedGames(game_, *course_, *commands_, *this)),

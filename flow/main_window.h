@@ -18,6 +18,7 @@ class BestTimesKeeper;
 class BoardInput;
 class Captions;
 class CommandTable;
+class GameClock;
 class GameCourse;
 class ClientArea;
 class NextGame;
@@ -44,6 +45,7 @@ class MainWindow : public QMainWindow {
   const DisplaySettings& Display() const { return display_; }
   ClientArea& Form() { return *form_; }
   CommandTable& Commands() { return *commands_; }
+  GameClock& Clock() { return *clock_; }
   GameCourse& Course() { return *course_; }
   PuzzleMaker& Maker() { return *maker_; }
   NextGame& Next() { return *next_; }
@@ -73,6 +75,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Captions> captions_;
   PuzzleMaker* maker_;
   NextGame* next_;
+  GameClock* clock_;
   GameCourse* course_;
   BoardInput* input_;
   PuzzleEntry* entry_;

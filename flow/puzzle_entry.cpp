@@ -2,12 +2,12 @@
 
 #include "display/client_area.h"
 #include "engine/solution_counter.h"
+#include "flow/clock_source.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "flow/puzzle_maker.h"
 #include "play/entry_check.h"
 #include "ui/message_box.h"
-#include "ui/runtime.h"
 
 namespace cw {
 
@@ -29,7 +29,7 @@ void PuzzleEntry::Tell(const QString& message, MessageKind kind) {
 }
 
 void PuzzleEntry::EnterPuzzleCommand() {
-  if (game_.Model().gameInProgress && !Ask("Abandon current game and enter a puzzle?")) return;
+  if (game_.Model().Playing() && !Ask("Abandon current game and enter a puzzle?")) return;
   game_.EnterPuzzle();
   course_.ShowState();
   Tell(
@@ -39,13 +39,13 @@ void PuzzleEntry::EnterPuzzleCommand() {
 }
 
 void PuzzleEntry::ClearSolutionCommand() {
-  if (!game_.Model().solveMode) return;
+  if (!game_.Model().Entering()) return;
   game_.MarkEntryAsGivens(false);
   form_.boardView->Refresh();
 }
 
 void PuzzleEntry::SolvePuzzleCommand() {
-  if (!game_.Model().solveMode || maker_.Busy()) return;
+  if (!game_.Model().Entering() || maker_.Busy()) return;
   course_.EnableCommands(true);
   game_.MarkEntryAsGivens(true);
   form_.boardView->Refresh();
@@ -66,9 +66,9 @@ void PuzzleEntry::Conclude(const Outcome& outcome) {
     form_.boardView->Refresh();
     return;
   }
-  game_.PlayEntry(outcome.solution, ui::Now());
+  game_.PlayEntry(outcome.solution, Now());
   course_.ShowStartedGame();
-  if (!game_.Model().gameInProgress) return;  // a full entry: already solved
+  if (!game_.Model().Playing()) return;  // a full entry: already solved
   Tell(
       "You can now play this puzzle as normal,\n"
       "or click 'Show Solution' to see the solution found.",

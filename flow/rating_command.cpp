@@ -16,7 +16,7 @@ RatingCommand::RatingCommand(const Game& game, CommandTable& commands, QWidget& 
 }
 
 void RatingCommand::Show() {
-  if (!game_.Model().gameInProgress) return;
+  if (!game_.Model().Playing()) return;
   task_->Start([this, puzzle = game_.Model().puzzle](const std::function<bool()>& stop) {
     const logic::Rating rating = logic::RatePuzzle(puzzle, stop);
     return BackgroundTask::Finish([this, puzzle, rating] {

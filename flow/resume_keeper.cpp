@@ -63,7 +63,7 @@ void ResumeKeeper::SetAside(const QString& why) {
 
 bool ResumeKeeper::Unfinished() const {
   const GameModel& model = game_.Model();
-  return model.gameInProgress || (model.solveMode && CountEmpty(model.board) < model.CellCount());
+  return model.Playing() || (model.Entering() && CountEmpty(model.board) < model.CellCount());
 }
 
 bool ResumeKeeper::Keep(bool on) {

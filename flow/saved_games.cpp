@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "flow/clock_source.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "play/game.h"
@@ -10,7 +11,6 @@
 #include "ui/app_info.h"
 #include "ui/common_dialog.h"
 #include "ui/message_box.h"
-#include "ui/runtime.h"
 #include "ui/whole_file.h"
 
 namespace cw {
@@ -41,7 +41,7 @@ void SavedGames::Fault(const QString& message) {
 }
 
 void SavedGames::SaveCommand() {
-  if (!game_.Model().gameInProgress && !game_.Model().solveMode) return;
+  if (!game_.Model().Playing() && !game_.Model().Entering()) return;
   std::optional<QString> name =
       ui::Dialogs().SaveFileName(&window_, tr("Save Game"), tr(kSavedGameFilter));
   if (!name) return;
@@ -50,7 +50,7 @@ void SavedGames::SaveCommand() {
 }
 
 bool SavedGames::SaveGame(const QString& fileName) {
-  const std::string text = SavedGameText(game_.Model(), game_.ElapsedSeconds(ui::Now()), Version());
+  const std::string text = SavedGameText(game_.Model(), game_.ElapsedSeconds(Now()), Version());
   QString error;
   if (ui::ReplaceWholeFile(fileName, QByteArray::fromStdString(text), error)) return true;
   Fault(tr("Error saving file: %1").arg(error));
@@ -58,7 +58,7 @@ bool SavedGames::SaveGame(const QString& fileName) {
 }
 
 bool SavedGames::KeepGame(const QString& fileName, QString& error) {
-  const std::string text = KeptGameText(game_.Model(), game_.ElapsedSeconds(ui::Now()), Version());
+  const std::string text = KeptGameText(game_.Model(), game_.ElapsedSeconds(Now()), Version());
   return ui::ReplaceWholeFile(fileName, QByteArray::fromStdString(text), error);
 }
 
@@ -90,7 +90,7 @@ std::optional<GameModel> SavedGames::ReadGame(const QString& fileName, QString& 
     return std::nullopt;
   }
   const LoadedGame loaded = ReadSavedGame(std::string_view(data->constData(), data->size()),
-                                          game_.Model().gameType, ui::Now());
+                                          game_.Model().gameType, Now());
   switch (loaded.status) {
     case LoadedGame::Status::kNotSavedGame:
       error = tr(kNotSavedGame);

@@ -12,7 +12,7 @@ namespace cw {
 
 // "" when everything holds, else what did not.
 inline std::string CheckSavedGame(std::string_view text) {
-  constexpr double kNow = 46000.5;
+  constexpr ClockTime kNow{std::chrono::hours(1000)};
   for (const int currentType : {kClassic, kSuper}) {
     const LoadedGame loaded = ReadSavedGame(text, currentType, kNow);
     if (loaded.status != LoadedGame::Status::kLoaded) {
@@ -21,7 +21,7 @@ inline std::string CheckSavedGame(std::string_view text) {
       continue;
     }
     const GameModel& m = loaded.model;
-    if (m.gameInProgress == m.solveMode) return "neither a game nor an entry";
+    if (m.mode == Mode::kIdle) return "neither a game nor an entry";
     const int n = m.Size();
     if (m.solution.Size() != n || m.puzzle.Size() != n || m.board.Size() != n)
       return "a grid of the wrong size";
@@ -34,7 +34,7 @@ inline std::string CheckSavedGame(std::string_view text) {
     for (int k = n * n * n; k < kPencilCount; ++k) {
       if (m.pencils[k]) return "a mark beyond the grid";
     }
-    const int seconds = static_cast<int>((kNow - m.startTime) * 86400.0 + 0.5);
+    const int seconds = ClockSeconds(kNow - m.startTime);
     // The kept game's text: a saved game's and the coaching and auto-pencil choices it may hold.
     const LoadedGame again = ReadSavedGame(KeptGameText(m, seconds, "2.1.0"), currentType, kNow);
     if (again.status != LoadedGame::Status::kLoaded) return "a saved game refused: " + again.error;

@@ -8,14 +8,14 @@
 namespace cw {
 
 int DigitForButton(int index, int gameType, int selectedDigit) {
-  if (index >= 1 && index <= 16) return gameType == kSuper ? index : index - 1;
+  if (index >= 0 && index < kEraserButton) return gameType == kSuper ? index + 1 : index;
   if (index == kEraserButton) return kEraserDigit;
   return selectedDigit;
 }
 
 int ButtonForDigit(int selectedDigit, int gameType) {
   if (selectedDigit <= 0) return kEraserButton;
-  return gameType == kSuper ? selectedDigit : selectedDigit + 1;
+  return gameType == kSuper ? selectedDigit - 1 : selectedDigit;
 }
 
 int DigitForGameType(int selectedDigit, int gameType) {
@@ -24,8 +24,8 @@ int DigitForGameType(int selectedDigit, int gameType) {
 
 std::optional<int> ButtonForKey(int charCode, int gameType) {
   if (charCode >= 'a' && charCode <= 'z') charCode -= 'a' - 'A';
-  if (charCode >= '0' && charCode <= '9') return charCode - '0' + 1;
-  if (charCode >= 'A' && charCode <= 'F' && gameType == kSuper) return charCode - 'A' + 11;
+  if (charCode >= '0' && charCode <= '9') return charCode - '0';
+  if (charCode >= 'A' && charCode <= 'F' && gameType == kSuper) return charCode - 'A' + 10;
   if (charCode == ' ') return kEraserButton;
   return std::nullopt;
 }
@@ -57,7 +57,7 @@ std::string WrongGuessMessage() {
                          "to show you where you've gone wrong.");
 }
 
-int ComputeFinishTime(double now, double startTime) {
+int ComputeFinishTime(ClockTime now, ClockTime startTime) {
   return std::max(ClockSeconds(now - startTime), 1);
 }
 

@@ -3,9 +3,9 @@
 // messages that follow a placement.
 //
 // SelectedDigit is the value a board click places: 1..N, or -1 (and 0) for the eraser.
-// The digit toolbar has 19 buttons, numbered from 1:
-//   1..16  "0".."9", "A".."F" (1 and 11..16 visible in Super only)
-//   17     the eraser     18 Undo     19 Redo
+// The digit toolbar has 19 buttons, numbered from 0:
+//   0..15  "0".."9", "A".."F" (0 and 10..15 visible in Super only)
+//   16     the eraser     17 Undo     18 Redo
 #pragma once
 
 #include <optional>
@@ -13,17 +13,19 @@
 #include <string_view>
 
 #include "engine/grid.h"
+#include "play/clock.h"
 
 namespace cw {
 
-inline constexpr int kEraserButton = 17;
-inline constexpr int kUndoButton = 18;
-inline constexpr int kRedoButton = 19;
+inline constexpr int kEraserButton = 16;
+inline constexpr int kUndoButton = 17;
+inline constexpr int kRedoButton = 18;
+inline constexpr int kToolbarButtons = 19;
 inline constexpr int kEraserDigit = -1;
 
-// SelectedDigit after toolbar button `index` is clicked: 1..16 give index - 1 in Classic and
-// index in Super, 17 the eraser; any other index (Undo and Redo included, which the caller
-// handles) leaves selectedDigit as it is.
+// SelectedDigit after toolbar button `index` is clicked: a symbol gives its value as a digit,
+// index in Classic and index + 1 in Super (where "0" shows 1), the eraser -1; any other index
+// (Undo and Redo included, which are commands of their own) leaves selectedDigit as it is.
 int DigitForButton(int index, int gameType, int selectedDigit);
 
 // The toolbar button that shows selectedDigit as chosen: the digit's button, or the eraser
@@ -34,8 +36,8 @@ int ButtonForDigit(int selectedDigit, int gameType);
 // cannot hold (10..16 chosen in Super) becomes the eraser, so a click never places it.
 int DigitForGameType(int selectedDigit, int gameType);
 
-// The toolbar button a typed character selects: "0".."9" give 1..10, "A".."F" (either case,
-// Super only) 11..16, a space the eraser. Anything else selects nothing.
+// The toolbar button a typed character selects: "0".."9" give 0..9, "A".."F" (either case,
+// Super only) 10..15, a space the eraser. Anything else selects nothing.
 std::optional<int> ButtonForKey(int charCode, int gameType);
 
 // The character code that selects the digit shown as text: in Classic the first character,
@@ -52,9 +54,8 @@ bool BoardMatches(const Grid& grid, const Grid& solution);
 // the window translates it in the context "DigitInput".
 std::string WrongGuessMessage();
 
-// Whole seconds between startTime and now, both date-times in days, rounded to the nearest
-// second (halves to even). A solved game always has a result: anything below one second,
-// a clock set back included, counts as 1.
-int ComputeFinishTime(double now, double startTime);
+// Whole seconds between startTime and now, rounded to the nearest second (halves to even). A
+// solved game always has a result: anything below one second counts as 1.
+int ComputeFinishTime(ClockTime now, ClockTime startTime);
 
 }  // namespace cw

@@ -19,17 +19,16 @@ void Game::Install(GameModel model) {
   history_.ResetUndo();
 }
 
-void Game::StartPlay(double now) {
+void Game::StartPlay(ClockTime now) {
   model_.board = model_.puzzle;
   model_.given.reset();
   for (int t = 0; t < model_.CellCount(); ++t) model_.given[t] = model_.puzzle.At(t) != 0;
   model_.red.reset();
   model_.pencils.reset();
-  model_.gameInProgress = true;
-  model_.solveMode = false;
+  model_.mode = Mode::kPlaying;
   model_.paused = false;
   model_.startTime = now;
-  model_.pausedFor = 0;
+  model_.playedWhenPaused = {};
   model_.finishTime = 0;
   model_.bestTimeAllowed = true;
   history_.ResetUndo();
@@ -38,8 +37,7 @@ void Game::StartPlay(double now) {
 
 void Game::EnterPuzzle() {
   history_.ResetUndo();
-  model_.solveMode = true;
-  model_.gameInProgress = false;
+  model_.mode = Mode::kEntering;
   model_.paused = false;
   model_.board.Clear(model_.Size());
   model_.given.reset();
@@ -54,14 +52,14 @@ void Game::MarkEntryAsGivens(bool on) {
   for (int t = 0; t < model_.CellCount(); ++t) model_.given[t] = model_.board.At(t) != 0;
 }
 
-void Game::PlayEntry(const Grid& solution, double now) {
+void Game::PlayEntry(const Grid& solution, ClockTime now) {
   model_.puzzle = model_.board;
   model_.solution = solution;
   model_.gameNumber = 0;
   StartPlay(now);
   // A full entry leaves nothing to play: it is solved at once, as a practice game.
   if (CountEmpty(model_.board) == 0) {
-    model_.gameInProgress = false;
+    model_.mode = Mode::kIdle;
     model_.bestTimeAllowed = false;
   }
 }
@@ -72,7 +70,7 @@ void Game::ChangeType(int gameType) {
   Install(std::move(model));
 }
 
-ClickResult Game::LeftClick(int t, int digit, double now) {
+ClickResult Game::LeftClick(int t, int digit, ClockTime now) {
   if (IsGiven(t)) {
     ClickResult result;
     result.pickDigit = model_.board.At(t);
@@ -83,7 +81,7 @@ ClickResult Game::LeftClick(int t, int digit, double now) {
   return EndMove(now);
 }
 
-ClickResult Game::PlayMove(const BoardChange& change, double now) {
+ClickResult Game::PlayMove(const BoardChange& change, ClockTime now) {
   BeginMove();
   for (const auto& [t, digit] : change.digits)
     if (!IsGiven(t)) SetCell(t, digit);
@@ -97,16 +95,16 @@ ClickResult Game::PlayMove(const BoardChange& change, double now) {
 void Game::SetCell(int t, int digit) {
   model_.board.At(t) = digit > 0 ? digit : 0;
   model_.red.reset(t);
-  if (digit > 0 && model_.gameInProgress) CoachCell(t);
+  if (digit > 0 && model_.Playing()) CoachCell(t);
   HidePencils(model_.pencils, model_.Size(), t);
 }
 
-ClickResult Game::EndMove(double now) {
+ClickResult Game::EndMove(ClockTime now) {
   ClickResult result;
   RefreshAutoPencil();
-  if (model_.gameInProgress && CountEmpty(model_.board) == 0) {
+  if (model_.Playing() && CountEmpty(model_.board) == 0) {
     if (BoardMatches(model_.board, model_.solution)) {
-      model_.gameInProgress = false;
+      model_.mode = Mode::kIdle;
       model_.paused = false;
       model_.finishTime = ComputeFinishTime(now, model_.startTime);
       result.completed = true;
@@ -121,7 +119,7 @@ ClickResult Game::EndMove(double now) {
 void Game::RightClick(int t, int digit) {
   BeginMove();
   const bool empty = model_.board.At(t) == 0;
-  if (empty && digit > 0 && !model_.autoPencil && model_.gameInProgress) {
+  if (empty && digit > 0 && !model_.autoPencil && model_.Playing()) {
     model_.pencils.flip(PencilIndex(model_.Size(), t, digit));
   } else if (!empty && !IsGiven(t)) {
     model_.board.At(t) = 0;
@@ -132,7 +130,7 @@ void Game::RightClick(int t, int digit) {
 }
 
 void Game::RefreshAutoPencil() {
-  if (!model_.autoPencil || !model_.gameInProgress) return;
+  if (!model_.autoPencil || !model_.Playing()) return;
   cw::RefreshAutoPencil(model_.pencils, model_.board, model_.BoxSize());
 }
 
@@ -142,7 +140,7 @@ void Game::CoachCell(int t) {
 }
 
 void Game::CoachAll() {
-  if (!model_.gameInProgress) return;
+  if (!model_.Playing()) return;
   for (int t = 0; t < model_.CellCount(); ++t) CoachCell(t);
 }
 
@@ -182,7 +180,7 @@ void Game::Restore(const MoveState* state) {
   if (model_.coaching) CoachAll();
 }
 
-void Game::Restart(double now) {
+void Game::Restart(ClockTime now) {
   model_.board = model_.puzzle;
   model_.red.reset();
   model_.pencils.reset();
@@ -199,32 +197,32 @@ void Game::ShowSolution() {
   model_.puzzle = model_.solution;
   model_.board = model_.solution;
   model_.pencils.reset();
-  model_.gameInProgress = false;
+  model_.mode = Mode::kIdle;
   model_.paused = false;
 }
 
-void Game::SetPaused(bool paused, double now) {
-  if (!model_.gameInProgress || paused == model_.paused) return;
+void Game::SetPaused(bool paused, ClockTime now) {
+  if (!model_.Playing() || paused == model_.paused) return;
   model_.paused = paused;
   if (paused)
-    model_.pausedFor = now - model_.startTime;
+    model_.playedWhenPaused = now - model_.startTime;
   else
-    model_.startTime = now - model_.pausedFor;
+    model_.startTime = now - model_.playedWhenPaused;
 }
 
-double Game::PlayedDays(double now) const {
-  return model_.paused ? model_.pausedFor : now - model_.startTime;
+PlayedTime Game::Played(ClockTime now) const {
+  return model_.paused ? model_.playedWhenPaused : now - model_.startTime;
 }
 
-void Game::SetPlayedDays(double days, double now) {
+void Game::SetPlayed(PlayedTime played, ClockTime now) {
   if (model_.paused)
-    model_.pausedFor = days;
+    model_.playedWhenPaused = played;
   else
-    model_.startTime = now - days;
+    model_.startTime = now - played;
 }
 
-int Game::ElapsedSeconds(double now) const {
-  return ClockSeconds(PlayedDays(now));
+int Game::ElapsedSeconds(ClockTime now) const {
+  return ClockSeconds(Played(now));
 }
 
 }  // namespace cw

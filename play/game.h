@@ -3,7 +3,7 @@
 // completion. No window and no questions: what needs the player (a practice-game question, the
 // best-times dialog, a message) is left to the caller, told by the results.
 //
-// Times are date-times in days (see GameModel), passed in so the rules never read a clock.
+// Times are moments of the game's clock (see clock.h), passed in so the rules never read a clock.
 #pragma once
 
 #include <vector>
@@ -42,20 +42,20 @@ class Game {
   // Replaces the whole model at once (a new board, a loaded game); the history starts again.
   void Install(GameModel model);
   // Turns model.puzzle into a running game from now: the givens, an empty history, the clock.
-  void StartPlay(double now);
+  void StartPlay(ClockTime now);
   // An empty board of another puzzle type; the level of the last game is kept.
   void ChangeType(int gameType);
 
   // Input reaches the board only while a game runs or a puzzle is being entered.
-  bool AcceptsInput() const { return model_.gameInProgress || model_.solveMode; }
+  bool AcceptsInput() const { return model_.mode != Mode::kIdle; }
   // Left click on cell t with the selected digit (1..N; 0 or below erases). now is the time of
   // the click, for a completed game's time.
-  ClickResult LeftClick(int t, int digit, double now);
+  ClickResult LeftClick(int t, int digit, ClockTime now);
   // Right click: pencils digit in or out of an empty cell, or erases an entry.
   void RightClick(int t, int digit);
   // Makes the changes as one move, each digit placed as a left click places it; givens are left
   // alone, and auto pencil keeps its marks.
-  ClickResult PlayMove(const BoardChange& change, double now);
+  ClickResult PlayMove(const BoardChange& change, ClockTime now);
 
   void SetCoaching(bool on);
   void SetAutoPencil(bool on);
@@ -71,13 +71,13 @@ class Game {
   bool Redo();
 
   // The same puzzle again from now, with the history kept.
-  void Restart(double now);
+  void Restart(ClockTime now);
   // Ends the game showing the solution; cells that were wrong or empty turn red.
   void ShowSolution();
   // Pausing keeps the time played; resuming counts on from it. Ignored when no game runs.
-  void SetPaused(bool paused, double now);
+  void SetPaused(bool paused, ClockTime now);
   // Whole seconds played (halves to even), as the clock shows them.
-  int ElapsedSeconds(double now) const;
+  int ElapsedSeconds(ClockTime now) const;
 
   // Puzzle entry: an empty board where every cell takes the player's values.
   void EnterPuzzle();
@@ -85,14 +85,14 @@ class Game {
   void MarkEntryAsGivens(bool on);
   // The entered puzzle becomes a game (number 0) with this solution, played from now; a full
   // entry is a finished practice game at once.
-  void PlayEntry(const Grid& solution, double now);
-  // The time played at now, in days (what ElapsedSeconds rounds), and setting it back: time
-  // spent elsewhere (waiting for a puzzle that was then stopped) is not counted as played.
-  double PlayedDays(double now) const;
-  void SetPlayedDays(double days, double now);
+  void PlayEntry(const Grid& solution, ClockTime now);
+  // The time played at now (what ElapsedSeconds rounds), and setting it back: time spent
+  // elsewhere (waiting for a puzzle that was then stopped) is not counted as played.
+  PlayedTime Played(ClockTime now) const;
+  void SetPlayed(PlayedTime played, ClockTime now);
 
   // Leaves play without a result (a change of puzzle type, the end of an entry).
-  void Abandon() { model_.gameInProgress = model_.solveMode = false; }
+  void Abandon() { model_.mode = Mode::kIdle; }
 
  private:
   bool IsGiven(int t) const { return model_.given[t]; }
@@ -106,7 +106,7 @@ class Game {
   }
   void SetCell(int t, int digit);
   // Ends a move that placed or erased digits: auto pencil follows, a full grid is checked.
-  ClickResult EndMove(double now);
+  ClickResult EndMove(ClockTime now);
   void Restore(const MoveState* state);
 
   GameModel model_;

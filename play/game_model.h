@@ -2,24 +2,26 @@
 // board view draws. No rules live here (see game.h); every field is a value, so a whole model can
 // be checked before it is installed in one assignment.
 //
-// Cells are numbered t = (Y - 1) * N + (X - 1) as in engine/grid.h; pencil mark k = N * t + d - 1
-// (see pencil_marks.h). Invariants kept by the rules:
-//  - gameInProgress and solveMode are never both true; paused only while gameInProgress.
+// Cells are numbered from 0, t = y * N + x for column x and row y from 0 (as Grid::At numbers
+// them); pencil mark k = N * t + d - 1 (see pencil_marks.h). Invariants kept by the rules:
+//  - paused only while a game is played.
 //  - Every grid has the size of gameType. A given cell holds its puzzle value on the board.
 //  - A filled cell of the board has no pencil marks; marks of cells beyond N x N are clear.
 #pragma once
 
-#include <algorithm>
 #include <bitset>
-#include <cmath>
-#include <limits>
 
 #include "engine/grid.h"
+#include "play/clock.h"
 #include "play/pencil_marks.h"
 
 namespace cw {
 
 using CellSet = std::bitset<kMaxCells>;
+
+// What the board is for: nothing (no game, or a game over), a game being played, or a puzzle of
+// the player's own being entered.
+enum class Mode { kIdle, kPlaying, kEntering };
 
 struct GameModel {
   int gameType = kClassic;
@@ -32,28 +34,22 @@ struct GameModel {
 
   bool coaching = false;    // wrong digits turn red as they are placed
   bool autoPencil = false;  // every empty cell shows exactly its possible values
-  bool gameInProgress = false;
-  bool solveMode = false;  // the player is entering a puzzle of their own
+  Mode mode = Mode::kIdle;
   bool paused = false;
 
-  // The clock: date-times in days (see ui::Now); elapsed seconds = (now - startTime) * 86400.
-  double startTime = 0;
-  double pausedFor = 0;         // elapsed days when the game was paused
+  // The clock: the time played at now is now - startTime, or playedWhenPaused while paused.
+  ClockTime startTime{};
+  PlayedTime playedWhenPaused{};
   bool bestTimeAllowed = true;  // false makes the game a practice game
   int finishTime = 0;           // whole seconds of the game just solved; 0 = no result waiting
 
+  bool Playing() const { return mode == Mode::kPlaying; }
+  bool Entering() const { return mode == Mode::kEntering; }
   int Size() const { return GridSizeOf(gameType); }
   int BoxSize() const { return BoxSizeOf(gameType); }
   int CellCount() const { return Size() * Size(); }
   bool operator==(const GameModel&) const = default;
 };
-
-// Days on the clock as the whole seconds it shows (halves to even). The clock stops at the
-// largest count a saved game can hold rather than wrapping to a negative time.
-inline int ClockSeconds(double days) {
-  constexpr double kLargest = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(std::nearbyint(days * 86400.0), 0.0, kLargest));
-}
 
 // An empty board of gameType: no game, every grid cleared, nothing pencilled.
 GameModel EmptyModel(int gameType);

@@ -69,14 +69,14 @@ void MoveHistory::Apply(int step) {
 }
 
 const MoveState* MoveHistory::UndoMove() {
-  if (undoPos_ <= 1) return nullptr;
+  if (!CanUndo()) return nullptr;
   --undoPos_;
   Apply(undoPos_ - 1);
   return &current_;
 }
 
 const MoveState* MoveHistory::RedoMove() {
-  if (undoPos_ >= undoCount_) return nullptr;
+  if (!CanRedo()) return nullptr;
   Apply(undoPos_ - 1);
   ++undoPos_;
   return &current_;

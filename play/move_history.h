@@ -29,6 +29,8 @@ class MoveHistory {
  public:
   int UndoCount() const { return undoCount_; }
   int UndoPos() const { return undoPos_; }
+  bool CanUndo() const { return undoPos_ > 1; }
+  bool CanRedo() const { return undoPos_ < undoCount_; }
 
   // Empties the history and frees what it held.
   void ResetUndo();

@@ -26,23 +26,24 @@ void HidePencils(PencilMarks& marks, int n, int cell) {
 
 void RefreshAutoPencil(PencilMarks& marks, const Grid& board, int boxSize) {
   const int n = board.Size();
-  for (int y = 1; y <= n; ++y) {
-    for (int x = 1; x <= n; ++x) {
-      if (board(x, y) != 0) continue;
+  // Columns x and rows y count from 0: cell t = y * n + x.
+  const auto at = [&](int x, int y) { return board.At(y * n + x); };
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      if (at(x, y) != 0) continue;
       // used[v] is true when value v already stands in the cell's column, row or box.
       bool used[kMaxGridSize + 1] = {};
       const auto use = [&](int v) {
         if (v >= 1 && v <= n) used[v] = true;
       };
-      const int left = (x - 1) / boxSize * boxSize + 1;
-      const int top = (y - 1) / boxSize * boxSize + 1;
-      for (int i = 1; i <= n; ++i) {
-        use(board(x, i));
-        use(board(i, y));
-        use(board(left + (i - 1) % boxSize, top + (i - 1) / boxSize));
+      const int left = x / boxSize * boxSize;
+      const int top = y / boxSize * boxSize;
+      for (int i = 0; i < n; ++i) {
+        use(at(x, i));
+        use(at(i, y));
+        use(at(left + i % boxSize, top + i / boxSize));
       }
-      const int cell = (y - 1) * n + (x - 1);
-      for (int d = 1; d <= n; ++d) marks[PencilIndex(n, cell, d)] = !used[d];
+      for (int d = 1; d <= n; ++d) marks[PencilIndex(n, y * n + x, d)] = !used[d];
     }
   }
 }

@@ -206,12 +206,13 @@ GameLine ReadGameLine(Reader& reader, int currentType) {
 // when the board keeps every given.
 std::string GivenChanged(const Grid& puzzle, const Grid& board) {
   const int n = puzzle.Size();
-  for (int x = 1; x <= n; ++x) {
-    for (int y = 1; y <= n; ++y) {
-      if (puzzle(x, y) != 0 && board(x, y) != puzzle(x, y))
-        return "column " + std::to_string(x) + ", row " + std::to_string(y) + " holds " +
-               std::to_string(board(x, y)) + " where the puzzle gives " +
-               std::to_string(puzzle(x, y));
+  for (int x = 0; x < n; ++x) {
+    for (int y = 0; y < n; ++y) {
+      const int t = y * n + x;
+      if (puzzle.At(t) != 0 && board.At(t) != puzzle.At(t))
+        return "column " + std::to_string(x + 1) + ", row " + std::to_string(y + 1) + " holds " +
+               std::to_string(board.At(t)) + " where the puzzle gives " +
+               std::to_string(puzzle.At(t));
     }
   }
   return "";
@@ -238,10 +239,10 @@ void ReadChoices(Reader& reader, int line, GameModel& model) {
 std::string GridToText(const Grid& grid) {
   const int n = grid.Size();
   std::string text = "1|" + std::to_string(n) + "|1|" + std::to_string(n);
-  for (int x = 1; x <= n; ++x) {
-    for (int y = 1; y <= n; ++y) {
+  for (int x = 0; x < n; ++x) {
+    for (int y = 0; y < n; ++y) {
       text.push_back('|');
-      text.append(std::to_string(grid(x, y)));
+      text.append(std::to_string(grid.At(y * n + x)));
     }
   }
   return text;
@@ -270,16 +271,16 @@ std::optional<Grid> TextToGrid(std::string_view text, int gameType, std::string&
   if (static_cast<int>(fields.size()) < needed) return missing();
   Grid grid(n);
   int k = 4;
-  for (int x = 1; x <= n; ++x) {
-    for (int y = 1; y <= n; ++y, ++k) {
+  for (int x = 0; x < n; ++x) {
+    for (int y = 0; y < n; ++y, ++k) {
       std::string why;
       const std::optional<int> value = NumberIn(fields[k], 0, n, why);
       if (!value) {
-        error = "field " + std::to_string(k + 1) + " (column " + std::to_string(x) + ", row " +
-                std::to_string(y) + "): " + why;
+        error = "field " + std::to_string(k + 1) + " (column " + std::to_string(x + 1) + ", row " +
+                std::to_string(y + 1) + "): " + why;
         return std::nullopt;
       }
-      grid(x, y) = *value;
+      grid.At(y * n + x) = *value;
     }
   }
   return grid;
@@ -289,10 +290,10 @@ std::string SavedGameText(const GameModel& model, int elapsedSeconds, std::strin
   const auto flag = [](bool on) { return on ? "True" : "False"; };
   std::string text = std::string(kHeader) + "|" + std::string(version) + std::string(kLineEnd);
   text += std::to_string(model.gameNumber) + "|" + std::to_string(model.level) + "|" +
-          std::to_string(model.solveMode ? 0 : elapsedSeconds) + "|" + flag(model.bestTimeAllowed) +
-          "|" + flag(model.solveMode) + "|" + std::to_string(model.gameType) +
-          std::string(kLineEnd);
-  if (!model.solveMode) {
+          std::to_string(model.Entering() ? 0 : elapsedSeconds) + "|" +
+          flag(model.bestTimeAllowed) + "|" + flag(model.Entering()) + "|" +
+          std::to_string(model.gameType) + std::string(kLineEnd);
+  if (!model.Entering()) {
     text += GridToText(model.solution) + std::string(kLineEnd);
     text += GridToText(model.puzzle) + std::string(kLineEnd);
   }
@@ -307,7 +308,7 @@ std::string KeptGameText(const GameModel& model, int elapsedSeconds, std::string
          flag(model.coaching) + flag(model.autoPencil) + std::string(kLineEnd);
 }
 
-LoadedGame ReadSavedGame(std::string_view text, int currentType, double now) {
+LoadedGame ReadSavedGame(std::string_view text, int currentType, ClockTime now) {
   LoadedGame loaded;
   // Editors on some systems start a UTF-8 file with a byte-order mark.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -337,10 +338,9 @@ LoadedGame ReadSavedGame(std::string_view text, int currentType, double now) {
   model.gameNumber = game.number;
   model.level = game.level;
   model.bestTimeAllowed = game.bestTimeAllowed;
-  model.solveMode = game.solveMode;
-  model.gameInProgress = !game.solveMode;
+  model.mode = game.solveMode ? Mode::kEntering : Mode::kPlaying;
   // An entry has no clock: whatever time its file names, it starts from now.
-  model.startTime = now - (game.solveMode ? 0 : game.seconds) / 86400.0;
+  model.startTime = now - std::chrono::seconds(game.solveMode ? 0 : game.seconds);
   int line = 3;
   if (!game.solveMode) {
     model.solution = reader.ReadGrid(line++, "the solution", game.gameType);

@@ -55,6 +55,6 @@ struct LoadedGame {
 // played; coaching and auto pencil are as a choices line names them (off without one) and left
 // for the caller to apply. currentType is the
 // puzzle type of a file that does not name one.
-LoadedGame ReadSavedGame(std::string_view text, int currentType, double now);
+LoadedGame ReadSavedGame(std::string_view text, int currentType, ClockTime now);
 
 }  // namespace cw

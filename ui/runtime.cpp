@@ -9,11 +9,6 @@
 namespace cw::ui {
 namespace {
 
-std::function<QDateTime()>& Clock() {
-  static std::function<QDateTime()> clock;
-  return clock;
-}
-
 bool& Busy() {
   static bool busy = false;
   return busy;
@@ -29,21 +24,6 @@ void SetBusyPointer(bool busy) {
   } else {
     QApplication::restoreOverrideCursor();
   }
-}
-
-double DaysFromDateTime(const QDateTime& moment) {
-  static const QDate kEpoch(1899, 12, 30);
-  const QTime time = moment.time();
-  const int seconds = time.hour() * 3600 + time.minute() * 60 + time.second();
-  return static_cast<double>(kEpoch.daysTo(moment.date())) + seconds / 86400.0;
-}
-
-double Now() {
-  return DaysFromDateTime(Clock() ? Clock()() : QDateTime::currentDateTime());
-}
-
-void SetClock(std::function<QDateTime()> clock) {
-  Clock() = std::move(clock);
 }
 
 bool OpenWithDefaultHandler(const QString& pathOrAddress) {

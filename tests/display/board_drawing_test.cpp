@@ -260,7 +260,8 @@ TEST_F(DrawingTest, ThePauseCoverHidesTheWholeBoardAndTakesItsPresses) {
   QSignalSpy cells(&view, &BoardView::CellPressed);
   QSignalSpy marks(&view, &BoardView::MarkPressed);
 
-  view.SetPauseCover(true);
+  model.paused = true;
+  view.Refresh();
   EXPECT_TRUE(view.PauseCover());
   const QImage image = Picture();
   EXPECT_EQ(PixelsOf(image, image.rect(), kRedInk), 0);
@@ -269,7 +270,8 @@ TEST_F(DrawingTest, ThePauseCoverHidesTheWholeBoardAndTakesItsPresses) {
   QTest::mouseClick(&view, Qt::LeftButton, {}, view.rect().center());
   EXPECT_EQ(cells.count() + marks.count(), 0);
 
-  view.SetPauseCover(false);
+  model.paused = false;
+  view.Refresh();
   EXPECT_GT(PixelsOf(Picture(), image.rect(), kRedInk), 10);
 }
 

@@ -259,14 +259,14 @@ TEST_P(ToolbarTest, WrapsItsVisibleButtonsIntoRows) {
   const DigitToolbar& toolbar = *form.digitToolbar;
   EXPECT_EQ(L().digitToolbar.width, c.width);
   int visible = 0;
-  for (int i = 1; i <= DigitToolbar::kButtons; ++i) visible += toolbar.ButtonVisible(i);
+  for (int i = 0; i < DigitToolbar::kButtons; ++i) visible += toolbar.ButtonVisible(i);
   EXPECT_EQ(visible, c.visible);
-  for (int i : {1, 11, 16}) EXPECT_EQ(toolbar.ButtonVisible(i), c.gameType == kSuper);
+  for (int i : {0, 10, 15}) EXPECT_EQ(toolbar.ButtonVisible(i), c.gameType == kSuper);
   EXPECT_EQ(toolbar.ButtonsPerRow(), c.perRow);
   EXPECT_EQ(toolbar.Rows(), c.rows);
   EXPECT_EQ(L().digitToolbar.height, c.rows * 450);
   // The fourth visible button starts the second row in Classic and ends the first in Super.
-  const QRect fourth = toolbar.Button(c.gameType == kSuper ? 4 : 5)->geometry();
+  const QRect fourth = toolbar.Button(c.gameType == kSuper ? 3 : 4)->geometry();
   EXPECT_EQ(fourth.top() > 0, c.gameType == kClassic);
 }
 
@@ -278,17 +278,18 @@ TEST(DigitToolbarTest, DigitsAndEraserAreOneGroupAndUndoRedoExplainThemselves) {
   DigitToolbar toolbar;
   std::vector<int> clicked;
   QObject::connect(&toolbar, &DigitToolbar::ButtonClick, [&](int i) { clicked.push_back(i); });
-  toolbar.SetPressed(5);
+  toolbar.SetPressed(4);
   toolbar.Button(kEraserButton)->click();
   EXPECT_EQ(toolbar.Pressed(), kEraserButton);
-  EXPECT_FALSE(toolbar.Button(5)->isChecked());
+  EXPECT_FALSE(toolbar.Button(4)->isChecked());
   toolbar.Button(kUndoButton)->click();
   EXPECT_EQ(toolbar.Pressed(), kEraserButton);
-  EXPECT_EQ(clicked, (std::vector<int>{kEraserButton, kUndoButton}));
+  // Undo and Redo run through the command table, not as a choice on the toolbar.
+  EXPECT_EQ(clicked, (std::vector<int>{kEraserButton}));
   EXPECT_EQ(toolbar.Button(kUndoButton)->toolTip(), "Undo previous move");
   EXPECT_EQ(toolbar.Button(kRedoButton)->toolTip(), "Redo move");
-  EXPECT_EQ(toolbar.Button(1)->text(), "0");
-  EXPECT_EQ(toolbar.Button(16)->text(), "F");
+  EXPECT_EQ(toolbar.Button(0)->text(), "0");
+  EXPECT_EQ(toolbar.Button(15)->text(), "F");
 }
 
 }  // namespace

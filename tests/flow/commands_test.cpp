@@ -34,11 +34,10 @@ class CourseTest : public ::testing::Test {
   // A game of type Classic in the state given, with a result of 75 seconds waiting.
   void Install(bool playing, bool entering) {
     GameModel model = EmptyModel(kClassic);
-    model.gameInProgress = playing;
-    model.solveMode = entering;
+    model.mode = playing ? Mode::kPlaying : entering ? Mode::kEntering : Mode::kIdle;
     model.finishTime = 75;
     game.Install(model);
-    course.EnableCommands(false);
+    course.ShowModel();
   }
 
   Game game;
@@ -50,7 +49,8 @@ class CourseTest : public ::testing::Test {
   Captions captions{window, form};
   PuzzleMaker maker;
   NextGame next{maker};
-  GameCourse course{game, form, commands, captions, maker, next, window};
+  GameClock clock{game, form, commands, captions, &window};
+  GameCourse course{game, form, commands, captions, clock, maker, next, window};
   QStringList asked;
   Answer answer = Answer::Yes;
 };
@@ -72,7 +72,7 @@ TEST_P(EnableCommandsTest, FollowTheStateAndBusyDisablesOnlyTheStarters) {
                           menus.clearPencilItem, menus.hintItem, menus.ratingItem})
       EXPECT_EQ(item->isEnabled(), c.playOnly) << when << item->objectName().toStdString();
     EXPECT_EQ(menus.clearSolutionItem->isEnabled(), c.clearSolution) << when;
-    EXPECT_EQ(course.ClockRunning(), c.playing) << when;
+    EXPECT_EQ(clock.Running(), c.playing) << when;
     EXPECT_TRUE(menus.printItem->isEnabled()) << when;
     EXPECT_TRUE(menus.optionsMenu->menuAction()->isEnabled()) << when;
   };
@@ -123,8 +123,8 @@ TEST_P(PuzzleTypeTest, SuperAsksOnlyWhenSomethingWouldBeLost) {
   EXPECT_EQ(menus.classicItem->isChecked(), !c.switched);
   EXPECT_EQ(form.boardView->Geometry().n, c.switched ? 16 : 9);
   EXPECT_EQ(form.Layout().clientWidth > classicWidth, c.switched);
-  EXPECT_EQ(game.Model().gameInProgress, c.playing && !c.switched);
-  EXPECT_EQ(game.Model().solveMode, c.entering && !c.switched);
+  EXPECT_EQ(game.Model().Playing(), c.playing && !c.switched);
+  EXPECT_EQ(game.Model().Entering(), c.entering && !c.switched);
   EXPECT_EQ(game.Model().finishTime, c.switched ? 0 : 75);
   EXPECT_EQ(form.pauseButton->isEnabled(), c.playing && !c.switched);
 }
@@ -152,7 +152,7 @@ TEST_F(WindowTest, ChoosingThePuzzleTypeInUseChangesNothing) {
   Item("classicItem")->trigger();
   EXPECT_TRUE(asked.empty());
   EXPECT_TRUE(Item("classicItem")->isChecked());
-  EXPECT_TRUE(w.Model().gameInProgress);
+  EXPECT_TRUE(w.Model().Playing());
   EXPECT_EQ(Board().CellText(2), "3");
 
   answers = {Answer::Yes};
@@ -189,7 +189,7 @@ TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
   const int given = 2, right = empty[0], wrong = empty[1], blank = empty[2];
   for (auto [t, v] :
        {std::pair{right, solution.At(right)}, std::pair{wrong, solution.At(wrong) % 9 + 1}}) {
-    QTest::mouseClick(w.Form().digitToolbar->Button(v + 1), Qt::LeftButton);
+    QTest::mouseClick(w.Form().digitToolbar->Button(v), Qt::LeftButton);
     Click(t);
   }
   answers = {Answer::Yes};
@@ -218,7 +218,7 @@ TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
 }
 
 struct LabelCase {
-  bool solveMode;
+  bool entering;
   int gameNumber;
   int level;
   const char* label;
@@ -228,7 +228,7 @@ class GameLabelTest : public CourseTest, public ::testing::WithParamInterface<La
 
 TEST_P(GameLabelTest, NamesTheGame) {
   GameModel model = EmptyModel(kClassic);
-  model.solveMode = GetParam().solveMode;
+  if (GetParam().entering) model.mode = Mode::kEntering;
   model.gameNumber = GetParam().gameNumber;
   model.level = GetParam().level;
   game.Install(model);

@@ -28,7 +28,7 @@ class HintWindowTest : public ClockedWindowTest {
   }
   // The value after the right one of cell t.
   int WrongValue(int t) const { return Model().solution.At(t) % Model().Size() + 1; }
-  void Choose(int v) { ChooseButton(Model().gameType == kSuper ? v : v + 1); }
+  void Choose(int v) { ChooseButton(Model().gameType == kSuper ? v - 1 : v); }
   // Asks for a hint, agreeing to a practice game, and waits for it.
   const Hint& AskHint() {
     if (Model().bestTimeAllowed) answers = {Answer::Yes};
@@ -138,7 +138,7 @@ TEST_F(HintWindowTest, TheSearchRunsBehindTheWindowAndEscapeStopsIt) {
   Start();
   GameModel model = EmptyModel(kSuper);
   model.solution = CountSolutions(Grid(16), 1).solutions.at(0);
-  model.gameInProgress = true;
+  model.mode = Mode::kPlaying;
   window->Course().InstallModel(model);
 
   answers = {Answer::Yes};

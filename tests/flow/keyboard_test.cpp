@@ -147,7 +147,7 @@ class SameAsMouseTest : public KeyboardTest, public ::testing::WithParamInterfac
     return move.cell == kGivenCell ? kGiven : Empty()[static_cast<size_t>(move.cell)];
   }
   void ByMouse(const Move& move) {
-    ChooseButton(move.kind == Move::kErase ? kEraserButton : move.digit + 1);
+    ChooseButton(move.kind == Move::kErase ? kEraserButton : move.digit);
     Click(Cell(move), move.kind == Move::kPencil ? Qt::RightButton : Qt::LeftButton);
   }
   void ByKeys(const Move& move) {

@@ -45,7 +45,7 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   QTest::keyClick(window.get(), 'A');
   Click(empty);
   Click(empty + 1 + (w.Model().puzzle.At(empty + 1) != 0), Qt::RightButton);
-  clock = clock.addSecs(30);
+  clock += std::chrono::seconds(30);
   const GameModel before = w.Model();
   ASSERT_EQ(w.Form().gameLabel->text(), "Game: 42/Devious");
 
@@ -59,9 +59,9 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   EXPECT_TRUE(BusyPointerShown());
   EXPECT_FALSE(Button("New Game")->isEnabled());
   EXPECT_FALSE(Menu("gameMenu")->menuAction()->isEnabled());
-  EXPECT_FALSE(w.Course().ClockRunning());
+  EXPECT_FALSE(w.Clock().Running());
   if (pausedMeanwhile) QTest::mouseClick(Button("Pause"), Qt::LeftButton);
-  clock = clock.addSecs(60);
+  clock += std::chrono::seconds(60);
   ASSERT_TRUE(w.Maker().Busy());
   QTest::keyClick(window.get(), Qt::Key_Escape);
   ASSERT_TRUE(ended.wait(kWaitMs));
@@ -69,14 +69,14 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
 
   GameModel after = w.Model();
   EXPECT_EQ(after.paused, pausedMeanwhile);
-  EXPECT_EQ(w.Course().ClockRunning(), !pausedMeanwhile);
+  EXPECT_EQ(w.Clock().Running(), !pausedMeanwhile);
   EXPECT_EQ(Board().PauseCover(), pausedMeanwhile);
   EXPECT_EQ(Button("Pause")->text(), pausedMeanwhile ? "Continue" : "Pause");
   // The minute spent waiting is not counted as played, paused or not.
   EXPECT_EQ(window->windowTitle(), "Cellwright - Time: 0:30");
   after.startTime = before.startTime;
   after.paused = before.paused;
-  after.pausedFor = before.pausedFor;
+  after.playedWhenPaused = before.playedWhenPaused;
   EXPECT_EQ(after, before);
   EXPECT_FALSE(BusyPointerShown());
   EXPECT_TRUE(Button("New Game")->isEnabled());
@@ -84,12 +84,12 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   EXPECT_TRUE(Menu("gameMenu")->menuAction()->isEnabled());
   EXPECT_EQ(w.Form().gameLabel->text(), "Game: 42/Devious");
   if (pausedMeanwhile) QTest::mouseClick(Button("Pause"), Qt::LeftButton);
-  clock = clock.addSecs(5);
+  clock += std::chrono::seconds(5);
   EXPECT_TRUE(TitleBecomes("Cellwright - Time: 0:35"));
   EXPECT_EQ(Board().CellText(empty), "A");
   // The history came through too: the move is undone as before.
-  w.Input().ToolbarClick(kUndoButton);
-  w.Input().ToolbarClick(kUndoButton);
+  w.Commands().Run(Command::kUndo);
+  w.Commands().Run(Command::kUndo);
   EXPECT_EQ(w.Model().board, w.Model().puzzle);
 }
 
@@ -144,7 +144,7 @@ TEST_F(LongWorkTest, EscapeStopsASearchAndLeavesTheEntryAsWhenDeclined) {
   QTest::keyClick(window.get(), Qt::Key_Escape);
   ASSERT_TRUE(WorkEnds());
   EXPECT_EQ(asked.size(), 1u) << "nothing more is said";
-  EXPECT_TRUE(w.Model().solveMode);
+  EXPECT_TRUE(w.Model().Entering());
   EXPECT_EQ(w.Model().board, entry);
   EXPECT_EQ(w.Model().given.count(), 0u);
   EXPECT_TRUE(Button("Show Solution")->isEnabled());
@@ -181,7 +181,7 @@ TEST_F(LongWorkTest, ClosingDuringTheMakingAsksThenEndsTheWorkAndSavesTheSetting
   EXPECT_EQ(asked.size(), 2u);
   QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(ended.isEmpty()) << "an abandoned game is never handed back";
-  EXPECT_FALSE(w.Model().gameInProgress);
+  EXPECT_FALSE(w.Model().Playing());
   window.reset();
   EXPECT_TRUE(Store().allKeys().isEmpty()) << "the settings were written again";
 }

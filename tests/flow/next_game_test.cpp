@@ -45,7 +45,7 @@ class NextGameTest : public WindowTest {
 
     const GameModel& m = window->Model();
     const GeneratedGame expected = OnDemand(gameType, level, number);
-    EXPECT_TRUE(m.gameInProgress);
+    EXPECT_TRUE(m.Playing());
     EXPECT_EQ(m.gameType, gameType);
     EXPECT_EQ(m.level, level);
     EXPECT_EQ(m.gameNumber, number);
@@ -53,7 +53,7 @@ class NextGameTest : public WindowTest {
     EXPECT_EQ(m.puzzle, expected.puzzle);
     EXPECT_EQ(m.board, expected.puzzle);
     EXPECT_EQ(window->Form().gameLabel->text(), GameLabel(m));
-    EXPECT_TRUE(window->Course().ClockRunning());
+    EXPECT_TRUE(window->Clock().Running());
     for (int t = 0; t < m.CellCount(); ++t) EXPECT_NE(Board().CellText(t), "?") << t;
     // The next one is on its way, another number.
     EXPECT_TRUE(Next().Making() || Next().Ready());
@@ -110,10 +110,12 @@ TEST_P(ChangeTest, DropsTheReadyGameAndMakesOneOfTheNewChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ChangeTest,
-    ::testing::Values(
-        ChangeCase{"Level", [](MainWindow& w) { w.Commands().Run(LevelCommand(3)); }, kClassic, 3},
-        ChangeCase{"Type", [](MainWindow& w) { w.Commands().Run(Command::kSuperType); }, kSuper,
-                   0}),
+    ::testing::Values(ChangeCase{"Level",
+                                 [](MainWindow& w) { w.Commands().Run(kLevelCommands[3]); },
+                                 kClassic, 3},
+                      ChangeCase{"Type",
+                                 [](MainWindow& w) { w.Commands().Run(Command::kSuperType); },
+                                 kSuper, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // The player's own work comes first: while the maker works the background thread has ended,

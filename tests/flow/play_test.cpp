@@ -31,7 +31,7 @@ class PlayTest : public ClockedWindowTest {
   const GameModel& Model() const { return window->Model(); }
   // Places value v in cell t with the toolbar and a click.
   void Place(int t, int v) {
-    ChooseButton(Model().gameType == kSuper ? v : v + 1);
+    ChooseButton(Model().gameType == kSuper ? v - 1 : v);
     Click(t);
   }
   QString Caption(int t) const { return Board().CellText(t); }
@@ -72,13 +72,13 @@ TEST_F(PlayTest, NewGameAsksThenMakesTheGameOnTheBoard) {
   MainWindow& w = Start();
   answers = {Answer::No};
   QTest::mouseClick(Button("New Game"), Qt::LeftButton);
-  EXPECT_FALSE(Model().gameInProgress);
+  EXPECT_FALSE(Model().Playing());
   EXPECT_EQ(Questions(), QStringList{"Create a new puzzle?"});
 
   answers = {Answer::Yes};
   Item("newGameItem")->trigger();
   EXPECT_TRUE(WorkEnds());
-  EXPECT_TRUE(Model().gameInProgress);
+  EXPECT_TRUE(Model().Playing());
   EXPECT_GE(Model().gameNumber, 0);
   EXPECT_LT(Model().gameNumber, 10'000'000);
   EXPECT_EQ(w.Form().gameLabel->text(), QString("Game: %1/Very Easy").arg(Model().gameNumber));
@@ -121,7 +121,7 @@ TEST_F(PlayTest, CommandsAreEnabledWhereTheyApply) {
     for (const char* name : {"coachingItem", "autoPencilItem", "clearPencilItem"})
       EXPECT_EQ(Item(name)->isEnabled(), s.coaching) << name;
     EXPECT_EQ(Item("clearSolutionItem")->isEnabled(), s.clearSolution);
-    EXPECT_EQ(w.Course().ClockRunning(), s.pause);
+    EXPECT_EQ(w.Clock().Running(), s.pause);
   };
   expect({"playing", true, true, true, true, true, false});
 
@@ -140,7 +140,7 @@ TEST_F(PlayTest, CommandsAreEnabledWhereTheyApply) {
 TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
   MainWindow& w = StartGame42();
   const int t = FirstEmpty();
-  ChooseButton(8);  // "7"
+  ChooseButton(7);  // "7"
   EXPECT_EQ(w.Input().SelectedDigit(), 7);
   Click(t);
   EXPECT_EQ(Caption(t), "7");
@@ -148,14 +148,14 @@ TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
 
   QTest::keyClick(&w, Qt::Key_4);
   EXPECT_EQ(w.Input().SelectedDigit(), 4);
-  EXPECT_EQ(w.Form().digitToolbar->Pressed(), 5);
+  EXPECT_EQ(w.Form().digitToolbar->Pressed(), 4);
   QTest::keyClick(&w, Qt::Key_A);  // nothing in Classic
   EXPECT_EQ(w.Input().SelectedDigit(), 4);
   Click(t);
   EXPECT_EQ(Caption(t), "4");
   QTest::keyClick(Button("New Game"), Qt::Key_Space);  // the eraser, not the button
   EXPECT_EQ(w.Input().SelectedDigit(), -1);
-  EXPECT_TRUE(Model().gameInProgress);
+  EXPECT_TRUE(Model().Playing());
   Click(t);
   EXPECT_EQ(Caption(t), "");
   EXPECT_EQ(Model().board.At(t), 0);
@@ -164,7 +164,7 @@ TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
   const int given = 2;  // "3"
   Click(given);
   EXPECT_EQ(w.Input().SelectedDigit(), 3);
-  EXPECT_EQ(w.Form().digitToolbar->Pressed(), 4);
+  EXPECT_EQ(w.Form().digitToolbar->Pressed(), 3);
   EXPECT_EQ(Caption(given), "3");
   // The right button deletes an entry.
   Click(t);
@@ -208,7 +208,7 @@ TEST_F(PlayTest, SuperKeysSelectSymbolsAndClassicDropsThemAfterwards) {
 
 TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
   MainWindow& w = StartGame42();
-  clock = clock.addSecs(125);
+  clock += std::chrono::seconds(125);
   bool dialogShown = false;
   InNextDialog([&](QWidget& dialog) {
     dialogShown = qobject_cast<BestTimesDialog*>(&dialog) != nullptr;
@@ -219,8 +219,8 @@ TEST_F(PlayTest, FinishingAGameRecordsTheTimeWithTheNameTyped) {
   });
   FillBoard();
   EXPECT_TRUE(dialogShown);
-  EXPECT_FALSE(Model().gameInProgress);
-  EXPECT_FALSE(w.Course().ClockRunning());
+  EXPECT_FALSE(Model().Playing());
+  EXPECT_FALSE(w.Clock().Running());
   EXPECT_FALSE(Button("Show Solution")->isEnabled());
   EXPECT_FALSE(Button("Pause")->isEnabled());
   EXPECT_EQ(w.BestTimes().Table().BestTimes[0][0][0], 125);
@@ -248,7 +248,7 @@ TEST_F(PlayTest, TwoWindowsKeepEachOthersBestTimes) {
   ASSERT_TRUE(started.wait(kWaitMs));
 
   StartGame42();
-  clock = clock.addSecs(125);
+  clock += std::chrono::seconds(125);
   InNextDialog([](QWidget& dialog) {
     QTest::keyClicks(Named<QLineEdit>(dialog, "Your name"), "Bob");
     Named<QPushButton>(dialog, "Close")->click();
@@ -259,7 +259,7 @@ TEST_F(PlayTest, TwoWindowsKeepEachOthersBestTimes) {
 
   std::swap(first, window);
   ASSERT_TRUE(MakeGame(42));
-  clock = clock.addSecs(90);
+  clock += std::chrono::seconds(90);
   InNextDialog([](QWidget& dialog) {
     QTest::keyClicks(Named<QLineEdit>(dialog, "Your name"), "Ada");
     Named<QPushButton>(dialog, "Close")->click();
@@ -295,7 +295,7 @@ class FinishedGameTest : public PlayTest, public ::testing::WithParamInterface<F
 
 TEST_P(FinishedGameTest, PauseAndContinueNeverStartTheClockAgain) {
   MainWindow& w = StartGame42();
-  clock = clock.addSecs(65);
+  clock += std::chrono::seconds(65);
   ExpectTimeShown("1:05");
   if (GetParam() == FinishBy::kSolving) {
     Solve();
@@ -303,13 +303,13 @@ TEST_P(FinishedGameTest, PauseAndContinueNeverStartTheClockAgain) {
     answers = {Answer::Yes};
     QTest::mouseClick(Button("Show Solution"), Qt::LeftButton);
   }
-  ASSERT_FALSE(Model().gameInProgress);
+  ASSERT_FALSE(Model().Playing());
   const QString title = w.windowTitle();
-  clock = clock.addSecs(600);
+  clock += std::chrono::seconds(600);
   QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   w.Commands().Run(Command::kPause);
-  for (int i = 0; i < 2; ++i) w.Course().PauseCommand();  // Pause, then Continue
-  EXPECT_FALSE(w.Course().ClockRunning());
+  for (int i = 0; i < 2; ++i) w.Clock().PauseCommand();  // Pause, then Continue
+  EXPECT_FALSE(w.Clock().Running());
   EXPECT_FALSE(Board().PauseCover());
   EXPECT_EQ(Button("Pause")->text(), "Pause");
   QTest::qWait(700);  // longer than a tick
@@ -328,26 +328,26 @@ TEST_F(PlayTest, AFullWrongGridKeepsTheGameGoing) {
             "You have got one or more guesses wrong,\nclick OK to try to put them right.\n"
             "You can use Coaching Mode on the Levels menu\nto show you where you've gone wrong.");
   EXPECT_EQ(asked.back().kind, MessageKind::Plain);
-  EXPECT_TRUE(Model().gameInProgress);
-  EXPECT_TRUE(w.Course().ClockRunning());
+  EXPECT_TRUE(Model().Playing());
+  EXPECT_TRUE(w.Clock().Running());
   // Placing the same wrong digit again says so again; the right one finishes the game.
   const size_t count = asked.size();
   Click(wrong);
   EXPECT_EQ(asked.size(), count + 1);
   InNextDialog([](QWidget& dialog) { dialog.close(); });
   Place(wrong, Model().solution.At(wrong));
-  EXPECT_FALSE(Model().gameInProgress);
+  EXPECT_FALSE(Model().Playing());
 }
 
 TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
   MainWindow& w = StartGame42();
   const int t = FirstEmpty();
   const int mark = 9 * t + 5 - 1;
-  ChooseButton(6);  // "5"
+  ChooseButton(5);  // "5"
   Click(t, Qt::RightButton);
   EXPECT_TRUE(Board().MarkShown(mark));
   // A left click on the mark places its digit, not the one selected.
-  ChooseButton(2);  // "1"
+  ChooseButton(1);  // "1"
   ClickMark(mark);
   EXPECT_EQ(Caption(t), "5");
   EXPECT_EQ(w.Input().SelectedDigit(), 5);
@@ -367,12 +367,12 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
             "able to record a best time.\nAre you sure you want to turn it on?");
   // Cell (4,1) of game 42 may hold 1 or 7 only.
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(Board().MarkShown(9 * 3 + d - 1), d == 1 || d == 7) << d;
-  clock = clock.addSecs(3);
+  clock += std::chrono::seconds(3);
   EXPECT_TRUE(TitleBecomes("Cellwright - Time: 0:03   PRACTICE GAME"));
   // With auto pencil on, Clear Pencil Marks does nothing and the right button never pencils.
   Item("clearPencilItem")->trigger();
   EXPECT_TRUE(Board().MarkShown(9 * 3 + 7 - 1));
-  ChooseButton(5);  // "4"
+  ChooseButton(4);  // "4"
   Click(3, Qt::RightButton);
   EXPECT_FALSE(Board().MarkShown(9 * 3 + 4 - 1));
   // Placing a 7 in the row takes 7 out of the cell's marks.
@@ -454,17 +454,17 @@ TEST_F(PlayTest, UndoAndRedoWalkTheHistoryAndSurviveARestart) {
 
 TEST_F(PlayTest, PausedTimeIsNotCounted) {
   StartGame42();
-  clock = clock.addSecs(65);
+  clock += std::chrono::seconds(65);
   ExpectTimeShown("1:05");
   QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   EXPECT_EQ(Button("Pause")->text(), "Continue");
   EXPECT_TRUE(Board().PauseCover());
-  EXPECT_FALSE(window->Course().ClockRunning());
-  clock = clock.addSecs(600);
+  EXPECT_FALSE(window->Clock().Running());
+  clock += std::chrono::seconds(600);
   QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   EXPECT_EQ(Button("Pause")->text(), "Pause");
   EXPECT_FALSE(Board().PauseCover());
-  clock = clock.addSecs(5);
+  clock += std::chrono::seconds(5);
   ExpectTimeShown("1:10");
 }
 

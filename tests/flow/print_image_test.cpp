@@ -49,7 +49,7 @@ class PrintImageTest : public WindowTest {
 };
 
 TEST_F(PrintImageTest, AClassicImageIsThePanelPixelForPixelAsABitmapUnderTheChosenName) {
-  window->Course().PauseCommand();
+  window->Clock().PauseCommand();
   const QImage saved = SaveImage("paused");  // no extension is added
   EXPECT_EQ(dialogs.saveFilter, "Bitmap File (*.bmp);;PNG image (*.png)");
   QFile file(Path("paused"));

@@ -48,7 +48,7 @@ TEST_F(PuzzleEntryTest, EnterAskOnlyWhileAGameRunsAndShowsTheInstructions) {
   MainWindow& w = Start();
   Item("enterPuzzleItem")->trigger();
   EXPECT_EQ(Questions(), QStringList{kInstructions});
-  EXPECT_TRUE(w.Model().solveMode);
+  EXPECT_TRUE(w.Model().Entering());
   EXPECT_EQ(Button("Show Solution")->text(), "Solve Puzzle");
   EXPECT_TRUE(Button("Show Solution")->isEnabled());
   EXPECT_TRUE(Item("clearSolutionItem")->isEnabled());
@@ -61,7 +61,7 @@ TEST_F(PuzzleEntryTest, EnterAskOnlyWhileAGameRunsAndShowsTheInstructions) {
   answers = {Answer::No};
   Item("enterPuzzleItem")->trigger();
   EXPECT_EQ(Questions(), QStringList{"Abandon current game and enter a puzzle?"});
-  EXPECT_TRUE(w.Model().gameInProgress) << "No leaves the game as it was";
+  EXPECT_TRUE(w.Model().Playing()) << "No leaves the game as it was";
 }
 
 TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
@@ -76,8 +76,8 @@ TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
   Solve();
   EXPECT_EQ(Questions(), (QStringList{"Solution found - see if another one exists?",
                                       "The solution is unique.", kPlayable}));
-  EXPECT_TRUE(w.Model().gameInProgress);
-  EXPECT_FALSE(w.Model().solveMode);
+  EXPECT_TRUE(w.Model().Playing());
+  EXPECT_FALSE(w.Model().Entering());
   EXPECT_EQ(w.Model().gameNumber, 0);
   EXPECT_EQ(GridToString(w.Model().solution, kClassic), kSolution);
   EXPECT_EQ(Givens(), 49) << "the entered values are the givens";
@@ -110,8 +110,8 @@ TEST_P(SolvePathTest, EndsAsThePlayerAnswered) {
   answers = c.answers;
   Solve();
   EXPECT_EQ(Questions(), c.questions);
-  EXPECT_EQ(w.Model().gameInProgress, c.playable);
-  EXPECT_EQ(w.Model().solveMode, !c.playable);
+  EXPECT_EQ(w.Model().Playing(), c.playable);
+  EXPECT_EQ(w.Model().Entering(), !c.playable);
   if (c.playable) {
     if (!c.solution.empty()) {
       EXPECT_EQ(GridToString(w.Model().solution, kClassic), c.solution);
@@ -167,8 +167,8 @@ TEST_F(PuzzleEntryTest, AFullEntryEndsAtOnceAsASolvedPracticeGame) {
   asked.clear();
   Solve();
   EXPECT_EQ(Questions(), QStringList{"The solution is unique."});
-  EXPECT_FALSE(w.Model().gameInProgress);
-  EXPECT_FALSE(w.Model().solveMode);
+  EXPECT_FALSE(w.Model().Playing());
+  EXPECT_FALSE(w.Model().Entering());
   EXPECT_FALSE(w.Model().bestTimeAllowed);
   EXPECT_EQ(w.Model().finishTime, 0) << "no time is offered to the best times";
   EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
@@ -186,7 +186,7 @@ TEST_F(PuzzleEntryTest, SeveralSolutionsKeepTheSecondAndStillPlay) {
   Solve();
   EXPECT_EQ(Questions(), (QStringList{"Solution found - see if another one exists?",
                                       "More than one solution exists!", kPlayable}));
-  EXPECT_TRUE(w.Model().gameInProgress);
+  EXPECT_TRUE(w.Model().Playing());
   EXPECT_NE(GridToString(w.Model().solution, kClassic), kSolution)
       << "of the two solutions, the one reported last is kept";
 }
@@ -199,7 +199,7 @@ TEST_F(PuzzleEntryTest, ClearSolutionShowsTheEntryPlain) {
   Solve();  // too few givens: declined
   Item("clearSolutionItem")->trigger();
   EXPECT_EQ(Givens(), 0);
-  EXPECT_TRUE(w.Model().solveMode);
+  EXPECT_TRUE(w.Model().Entering());
 }
 
 TEST_F(PuzzleEntryTest, ASolvedEntryEndsWithShowSolutionInRedWhereWrong) {
@@ -210,7 +210,7 @@ TEST_F(PuzzleEntryTest, ASolvedEntryEndsWithShowSolutionInRedWhereWrong) {
   Solve();
   answers = {Answer::Yes};
   Button("Show Solution")->click();
-  EXPECT_FALSE(w.Model().gameInProgress);
+  EXPECT_FALSE(w.Model().Playing());
   EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
   EXPECT_EQ(w.Model().red.count(), 81u - 49) << "every cell the player had not filled";
 }

@@ -26,7 +26,7 @@ class ResumeTest : public ClockedWindowTest {
     Wait(gap);
     Start();
   }
-  void Wait(int seconds) { clock = clock.addSecs(seconds); }
+  void Wait(int seconds) { clock += std::chrono::seconds(seconds); }
 
   bool Kept() const { return QFile::exists(ResumeKeeper::Path()); }
 };
@@ -51,7 +51,7 @@ TEST_P(KeptGameTest, ComesBackWithItsClockMarksLevelAndChoices) {
   Restart(600);  // time between two runs is not played
   EXPECT_EQ(asked.size(), 2u) << "the exit and practice questions only";
   GameModel expected = played;
-  expected.startTime = ui::DaysFromDateTime(clock) - 125 / 86400.0;
+  expected.startTime = clock - std::chrono::seconds(125);
   EXPECT_EQ(window->Model(), expected);
   EXPECT_EQ(window->Form().boardView->Geometry().n, played.Size());
   EXPECT_TRUE(Item(GetParam().item)->isChecked());
@@ -70,10 +70,10 @@ TEST_F(ResumeTest, APuzzleBeingEnteredComesBackToBeEntered) {
   StartWithResume(true);
   GameModel entry = EmptyModel(kClassic);
   entry.board.At(40) = 5;
-  entry.solveMode = true;
+  entry.mode = Mode::kEntering;
   window->Course().InstallModel(entry);
   Restart();
-  EXPECT_TRUE(window->Model().solveMode);
+  EXPECT_TRUE(window->Model().Entering());
   EXPECT_EQ(window->Model().board, entry.board);
   EXPECT_EQ(window->Form().gameLabel->text(), "Solve Mode");
 }
@@ -93,12 +93,12 @@ TEST_P(NothingKeptTest, AndAnOldKeptGameIsRemoved) {
   Restart();
   ASSERT_TRUE(Kept());
   StartWithResume(GetParam().option);
-  ASSERT_EQ(window->Model().gameInProgress, GetParam().option);
+  ASSERT_EQ(window->Model().Playing(), GetParam().option);
   GetParam().end(*window, answers);
   Restart();
   EXPECT_FALSE(Kept());
-  EXPECT_FALSE(window->Model().gameInProgress);
-  EXPECT_FALSE(window->Model().solveMode);
+  EXPECT_FALSE(window->Model().Playing());
+  EXPECT_FALSE(window->Model().Entering());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NothingKeptCase{"EmptyBoardBeingEntered", true,
                                       [](MainWindow& w, auto&) {
                                         GameModel entry = EmptyModel(kClassic);
-                                        entry.solveMode = true;
+                                        entry.mode = Mode::kEntering;
                                         w.Course().InstallModel(entry);
                                       }}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -134,7 +134,7 @@ TEST_F(ResumeTest, AnUnreadableKeptGameIsSetAsideAndToldOnce) {
   EXPECT_TRUE(asked[0].text.contains("unfinished.sud.unreadable")) << asked[0].text.toStdString();
   EXPECT_FALSE(Kept());
   EXPECT_EQ(Contents(ResumeKeeper::Path() + ".unreadable"), "Sudoku|2.1.0\r\n5|1|x\r\n");
-  EXPECT_FALSE(window->Model().gameInProgress);
+  EXPECT_FALSE(window->Model().Playing());
 
   Start();
   EXPECT_EQ(asked.size(), 1u) << "told once";

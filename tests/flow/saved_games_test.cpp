@@ -14,11 +14,11 @@
 #include "display/client_area.h"
 #include "file_faults.h"
 #include "flow/board_input.h"
+#include "flow/clock_source.h"
 #include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "play/game.h"
 #include "ui/common_dialog.h"
-#include "ui/runtime.h"
 #include "window_fixture.h"
 
 namespace cw {
@@ -61,16 +61,16 @@ class SavedGamesTest : public WindowTest {
  protected:
   SavedGamesTest() {
     ui::SetDialogs(&dialogs);
-    ui::SetClock([this] { return now; });
+    SetClockSource([this] { return now; });
   }
   ~SavedGamesTest() override {
     window.reset();
-    ui::SetClock(nullptr);
+    SetClockSource(nullptr);
     ui::SetDialogs(nullptr);
   }
 
   QString Path(const QString& name) const { return folder.filePath(name); }
-  void Wait(int seconds) { now = now.addSecs(seconds); }
+  void Wait(int seconds) { now += std::chrono::seconds(seconds); }
 
   Shown Screen() const {
     return {window->Model(), window->windowTitle(), window->Form().gameLabel->text(),
@@ -86,13 +86,13 @@ class SavedGamesTest : public WindowTest {
   }
   // The model as it must come back from a file after `elapsed` seconds of play.
   GameModel RunningFromNow(GameModel model, int elapsed) const {
-    model.startTime = ui::DaysFromDateTime(now) - elapsed / 86400.0;
+    model.startTime = now - std::chrono::seconds(elapsed);
     return model;
   }
 
   QTemporaryDir folder;
   ScriptedDialogs dialogs;
-  QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
+  ClockTime now{std::chrono::hours(2000)};
 };
 
 class GameRoundTripTest : public SavedGamesTest, public ::testing::WithParamInterface<int> {};
@@ -131,8 +131,8 @@ TEST_F(SavedGamesTest, AnEntrySavedInSolveModeLoadsBackIntoSolveMode) {
   Start();
   GameModel entry = EmptyModel(kSuper);
   for (int t = 0; t < entry.CellCount(); t += 7) entry.board.At(t) = t % 16 + 1;
-  entry.solveMode = true;
-  entry.startTime = ui::DaysFromDateTime(now);
+  entry.mode = Mode::kEntering;
+  entry.startTime = now;
   window->Course().InstallModel(entry);
   Wait(95);
   Save(Path("entry.sud"));
@@ -177,7 +177,7 @@ TEST_F(SavedGamesTest, TheCommandLineLoadsAQuotedFileAndABadOneStillStartsThePro
   EXPECT_TRUE(asked[0].text.startsWith("Error loading file: ")) << asked[0].text.toStdString();
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->isEnabled());
-  EXPECT_FALSE(window->Model().gameInProgress);
+  EXPECT_FALSE(window->Model().Playing());
 }
 
 // A bad file: how to make it from a good saved game, and how its message begins.

@@ -33,7 +33,7 @@ class SelectGameTest : public WindowTest {
 TEST_F(SelectGameTest, OkStartsTheTypedGameAtOnceWithoutAskingEvenDuringAGame) {
   Select("007", "OK");
   EXPECT_EQ(window->Model().gameNumber, 7);
-  EXPECT_TRUE(window->Model().gameInProgress);
+  EXPECT_TRUE(window->Model().Playing());
   const GameModel seven = window->Model();
   MakeGame(12);
   Select("7", "OK");

@@ -38,7 +38,7 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(LevelItem(i)->isChecked(), i == 3);
   EXPECT_TRUE(Item("classicItem")->isChecked());
   EXPECT_FALSE(Item("superItem")->isChecked());
-  EXPECT_FALSE(w.Model().gameInProgress);
+  EXPECT_FALSE(w.Model().Playing());
   EXPECT_EQ(w.Form().ClassicPanelSize(), w.Form().printPanel->size());
 
   for (const char* name : {"saveItem", "restartItem", "coachingItem", "autoPencilItem",
@@ -46,7 +46,7 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
     EXPECT_FALSE(Item(name)->isEnabled()) << name;
   EXPECT_FALSE(Button("Pause")->isEnabled());
   EXPECT_FALSE(Button("Show Solution")->isEnabled());
-  EXPECT_FALSE(w.Course().ClockRunning());
+  EXPECT_FALSE(w.Clock().Running());
   EXPECT_TRUE(Button("New Game")->isEnabled());
   EXPECT_TRUE(Menu("gameMenu")->menuAction()->isEnabled());
   EXPECT_TRUE(Menu("levelMenu")->menuAction()->isEnabled());
@@ -112,7 +112,7 @@ TEST_F(StartupTest, ACommandLineFileThatCannotBeLoadedIsReportedAndLeavesNoGame)
   EXPECT_TRUE(asked[0].text.startsWith("Error loading file: ")) << asked[0].text.toStdString();
   EXPECT_GT(asked[0].text.size(), QString("Error loading file: ").size());
   EXPECT_EQ(asked[0].kind, MessageKind::Warning);
-  EXPECT_FALSE(w.Model().gameInProgress);
+  EXPECT_FALSE(w.Model().Playing());
   EXPECT_TRUE(w.isEnabled());
 }
 
@@ -141,7 +141,7 @@ TEST_P(ExitTest, NoKeepsEverythingAsItWas) {
   MakeGame(42);
   QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   const GameModel before = w.Model();
-  ASSERT_TRUE(before.gameInProgress && before.paused);
+  ASSERT_TRUE(before.Playing() && before.paused);
   answers = {Answer::No};
   Close(w);
   EXPECT_EQ(Questions(), QStringList{"Exit Cellwright?"});

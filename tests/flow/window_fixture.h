@@ -23,7 +23,9 @@
 #include "engine/grid.h"
 #include "flow/best_times_keeper.h"
 #include "flow/board_input.h"
+#include "flow/clock_source.h"
 #include "flow/command_table.h"
+#include "flow/game_clock.h"
 #include "flow/game_course.h"
 #include "flow/main_window.h"
 #include "flow/puzzle_maker.h"
@@ -176,15 +178,15 @@ class WindowTest : public ::testing::Test {
   }
 };
 
-// A window whose clock stands at 10:00:00 on 12 December 2026 until the test moves it.
+// A window whose clock stands still until the test moves it.
 class ClockedWindowTest : public WindowTest {
  protected:
-  ClockedWindowTest() : clock(QDate(2026, 12, 12), QTime(10, 0, 0)) {
-    ui::SetClock([this] { return clock; });
+  ClockedWindowTest() {
+    SetClockSource([this] { return clock; });
   }
-  ~ClockedWindowTest() override { ui::SetClock(nullptr); }
+  ~ClockedWindowTest() override { SetClockSource(nullptr); }
 
-  QDateTime clock;
+  ClockTime clock{std::chrono::hours(1000)};
 };
 
 }  // namespace cw

@@ -25,18 +25,19 @@ TEST_P(ToolbarButtonTest, SetsSelectedDigit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ToolbarButtonTest,
-    ::testing::Values(ButtonCase{1, kClassic, 5, 0},  // hidden "0": eraser
-                      ButtonCase{2, kClassic, 0, 1}, ButtonCase{10, kClassic, 0, 9},
-                      ButtonCase{1, kSuper, 0, 1}, ButtonCase{10, kSuper, 0, 10},
-                      ButtonCase{16, kSuper, 0, 16}, ButtonCase{17, kClassic, 5, kEraserDigit},
-                      ButtonCase{17, kSuper, 16, kEraserDigit},
+    ::testing::Values(ButtonCase{0, kClassic, 5, 0},  // hidden "0": eraser
+                      ButtonCase{1, kClassic, 0, 1}, ButtonCase{9, kClassic, 0, 9},
+                      ButtonCase{0, kSuper, 0, 1}, ButtonCase{9, kSuper, 0, 10},
+                      ButtonCase{15, kSuper, 0, 16},
+                      ButtonCase{kEraserButton, kClassic, 5, kEraserDigit},
+                      ButtonCase{kEraserButton, kSuper, 16, kEraserDigit},
                       ButtonCase{kUndoButton, kClassic, 5, 5},
-                      ButtonCase{kRedoButton, kSuper, 12, 12}, ButtonCase{0, kSuper, 3, 3},
-                      ButtonCase{20, kClassic, 3, 3}),
+                      ButtonCase{kRedoButton, kSuper, 12, 12}, ButtonCase{-1, kSuper, 3, 3},
+                      ButtonCase{kToolbarButtons, kClassic, 3, 3}),
     [](const auto& param) {
       const ButtonCase& c = param.param;
       return std::string(c.gameType == kClassic ? "Classic" : "Super") + "Button" +
-             std::to_string(c.index) + "From" +
+             (c.index < 0 ? "Minus" : "") + std::to_string(std::abs(c.index)) + "From" +
              (c.before < 0 ? std::string("Eraser") : std::to_string(c.before));
     });
 
@@ -59,11 +60,11 @@ TEST_P(KeyTest, SelectsButtonAndDigit) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTest,
     ::testing::Values(
-        KeyCase{'0', kClassic, 1, 0},  // erases in Classic
-        KeyCase{'1', kClassic, 2, 1}, KeyCase{'9', kClassic, 10, 9},
+        KeyCase{'0', kClassic, 0, 0},  // erases in Classic
+        KeyCase{'1', kClassic, 1, 1}, KeyCase{'9', kClassic, 9, 9},
         KeyCase{'A', kClassic, std::nullopt, 5}, KeyCase{'f', kClassic, std::nullopt, 5},
-        KeyCase{'0', kSuper, 1, 1}, KeyCase{'9', kSuper, 10, 10}, KeyCase{'A', kSuper, 11, 11},
-        KeyCase{'a', kSuper, 11, 11}, KeyCase{'F', kSuper, 16, 16}, KeyCase{'f', kSuper, 16, 16},
+        KeyCase{'0', kSuper, 0, 1}, KeyCase{'9', kSuper, 9, 10}, KeyCase{'A', kSuper, 10, 11},
+        KeyCase{'a', kSuper, 10, 11}, KeyCase{'F', kSuper, 15, 16}, KeyCase{'f', kSuper, 15, 16},
         KeyCase{'G', kSuper, std::nullopt, 5}, KeyCase{' ', kClassic, kEraserButton, kEraserDigit},
         KeyCase{' ', kSuper, kEraserButton, kEraserDigit}, KeyCase{'-', kSuper, std::nullopt, 5},
         KeyCase{'\r', kClassic, std::nullopt, 5}),
@@ -134,35 +135,33 @@ TEST(DigitInputTest, BoardMatchesOnlyTheWholeSolution) {
 }
 
 struct FinishCase {
-  double elapsedSeconds;
+  int elapsedMilliseconds;
   int expected;
 };
 
 class FinishTimeTest : public ::testing::TestWithParam<FinishCase> {};
 
-// StartTime and now are date-times in days, so the difference carries a little error.
 TEST_P(FinishTimeTest, RoundsToWholeSeconds) {
-  const double start = 46368.0 + 37 / 86400.0;  // a day in 2026, plus a few seconds
-  const double now = start + GetParam().elapsedSeconds / 86400.0;
+  const ClockTime start{std::chrono::hours(1000) + std::chrono::seconds(37)};
+  const ClockTime now = start + std::chrono::milliseconds(GetParam().elapsedMilliseconds);
   EXPECT_EQ(ComputeFinishTime(now, start), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, FinishTimeTest,
-                         ::testing::Values(FinishCase{75, 75}, FinishCase{3600, 3600},
-                                           FinishCase{59940, 59940}, FinishCase{74.6, 75},
-                                           FinishCase{75.4, 75}, FinishCase{0, 1},
-                                           FinishCase{-30, 1}),
+                         ::testing::Values(FinishCase{75000, 75}, FinishCase{3600000, 3600},
+                                           FinishCase{59940000, 59940}, FinishCase{74600, 75},
+                                           FinishCase{75400, 75}, FinishCase{0, 1},
+                                           FinishCase{-30000, 1}),
                          [](const auto& param) {
-                           const double s = param.param.elapsedSeconds;
-                           return std::string(s < 0 ? "Minus" : "") +
-                                  std::to_string(static_cast<int>(std::abs(s) * 10)) + "Tenths";
+                           const int ms = param.param.elapsedMilliseconds;
+                           return std::string(ms < 0 ? "Minus" : "") +
+                                  std::to_string(std::abs(ms) / 100) + "Tenths";
                          });
 
 TEST(DigitInputTest, FinishTimeRoundsHalvesToEven) {
-  // With StartTime 0 the day fractions of whole half seconds come back exactly.
-  for (double half : {2.5, 3.5}) ASSERT_EQ((half / 86400.0) * 86400.0, half);
-  EXPECT_EQ(ComputeFinishTime(2.5 / 86400.0, 0), 2);
-  EXPECT_EQ(ComputeFinishTime(3.5 / 86400.0, 0), 4);
+  const ClockTime start{};
+  EXPECT_EQ(ComputeFinishTime(start + std::chrono::milliseconds(2500), start), 2);
+  EXPECT_EQ(ComputeFinishTime(start + std::chrono::milliseconds(3500), start), 4);
 }
 
 }  // namespace

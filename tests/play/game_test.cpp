@@ -15,8 +15,8 @@ namespace {
 const char* const kPuzzle = known::kClassic42Puzzle;
 const char* const kSolution = known::kClassic42Solution;
 
-constexpr double kStart = 46000.5;  // a date-time in days
-constexpr double kSecond = 1.0 / 86400;
+constexpr ClockTime kStart{std::chrono::hours(1000)};  // a moment of the game's clock
+constexpr std::chrono::seconds kSecond{1};
 
 class GameTest : public ::testing::Test {
  protected:
@@ -40,7 +40,7 @@ class GameTest : public ::testing::Test {
 };
 
 TEST_F(GameTest, StartPlayMakesTheNonEmptyPuzzleCellsGivens) {
-  EXPECT_TRUE(m().gameInProgress);
+  EXPECT_TRUE(m().Playing());
   EXPECT_EQ(m().board, m().puzzle);
   for (int t = 0; t < 81; ++t) EXPECT_EQ(m().given[t], m().puzzle.At(t) != 0) << t;
   EXPECT_EQ(game.History().UndoCount(), 0);
@@ -112,10 +112,10 @@ TEST_F(GameTest, FillingTheGridWrongThenRightCompletesWithTheTimePlayed) {
   }
   const ClickResult wrong = game.LeftClick(last, Wrong(last), kStart + 10 * kSecond);
   EXPECT_TRUE(wrong.wrongGuess);
-  EXPECT_TRUE(m().gameInProgress);
+  EXPECT_TRUE(m().Playing());
   const ClickResult right = game.LeftClick(last, m().solution.At(last), kStart + 75 * kSecond);
   EXPECT_TRUE(right.completed);
-  EXPECT_FALSE(m().gameInProgress);
+  EXPECT_FALSE(m().Playing());
   EXPECT_EQ(m().finishTime, 75);
 }
 
@@ -132,21 +132,21 @@ TEST_F(GameTest, PauseKeepsTheTimePlayedAndAFinishedGameCannotBePaused) {
 
 // Time spent waiting elsewhere is taken back, whether the game was paused meanwhile or not.
 TEST_F(GameTest, SettingTheTimePlayedBackHoldsPausedOrRunning) {
-  const double before = game.PlayedDays(kStart + 30 * kSecond);
-  game.SetPlayedDays(before, kStart + 90 * kSecond);
+  const PlayedTime before = game.Played(kStart + 30 * kSecond);
+  game.SetPlayed(before, kStart + 90 * kSecond);
   EXPECT_EQ(game.ElapsedSeconds(kStart + 95 * kSecond), 35);
 
   game.SetPaused(true, kStart + 120 * kSecond);
-  game.SetPlayedDays(before, kStart + 180 * kSecond);
+  game.SetPlayed(before, kStart + 180 * kSecond);
   EXPECT_EQ(game.ElapsedSeconds(kStart + 500 * kSecond), 30);
   game.SetPaused(false, kStart + 600 * kSecond);
   EXPECT_EQ(game.ElapsedSeconds(kStart + 610 * kSecond), 40);
 }
 
 TEST_F(GameTest, TheClockStopsAtItsLargestValueInsteadOfWrapping) {
-  game.SetPlayedDays(30000.0, kStart);  // a loaded game that has run for 82 years
+  game.SetPlayed(std::chrono::days(30000), kStart);  // a loaded game that has run for 82 years
   EXPECT_EQ(game.ElapsedSeconds(kStart), std::numeric_limits<int>::max());
-  game.SetPlayedDays(-30000.0, kStart);  // a clock set far back
+  game.SetPlayed(-std::chrono::days(30000), kStart);  // a clock set far back
   EXPECT_EQ(game.ElapsedSeconds(kStart), 0);
 }
 
@@ -157,7 +157,7 @@ TEST_F(GameTest, ShowSolutionMarksWrongAndEmptyCellsRed) {
   EXPECT_FALSE(m().red[t]);
   for (int u = t + 1; u < 81; ++u) EXPECT_EQ(m().red[u], !m().given[u]) << u;
   EXPECT_EQ(m().board, m().solution);
-  EXPECT_FALSE(m().gameInProgress);
+  EXPECT_FALSE(m().Playing());
 }
 
 // A solution's first cells as an entry, for the too-few-givens question.

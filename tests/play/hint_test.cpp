@@ -25,7 +25,7 @@ class HintTest : public ::testing::Test {
     ASSERT_EQ(solved.count, 1);
     model.solution = solved.solutions[0];
     game.Install(model);
-    game.StartPlay(0);
+    game.StartPlay({});
   }
   const GameModel& m() const { return game.Model(); }
   int FirstEmpty() const {
@@ -42,7 +42,7 @@ TEST_F(HintTest, AWrongDigitComesBeforeMissingMarksAndItsMoveErasesIt) {
   Start(known::kClassic42Puzzle);
   const int t = FirstEmpty();
   const int wrong = m().solution.At(t) % 9 + 1;
-  game.LeftClick(t, wrong, 0);
+  game.LeftClick(t, wrong, {});
   Pencil(FirstEmpty(), m().solution.At(FirstEmpty()) % 9 + 1);
 
   const Hint hint = FindHint(m());
@@ -51,7 +51,7 @@ TEST_F(HintTest, AWrongDigitComesBeforeMissingMarksAndItsMoveErasesIt) {
   EXPECT_EQ(hint.outlined, std::vector<int>{t});
   EXPECT_EQ(hint.text, "The " + std::to_string(wrong) + " in row " + std::to_string(t / 9 + 1) +
                            ", column " + std::to_string(t % 9 + 1) + " is wrong.");
-  game.PlayMove(hint.move, 0);
+  game.PlayMove(hint.move, {});
   EXPECT_EQ(m().board.At(t), 0);
 }
 
@@ -64,7 +64,7 @@ TEST_F(HintTest, MarksThatLeaveOutTheCellsDigitAreNamedAndTheMovePencilsItIn) {
   const Hint hint = FindHint(m());
   EXPECT_EQ(hint.kind, Hint::Kind::kMissingMark);
   EXPECT_EQ(hint.cell, t);
-  game.PlayMove(hint.move, 0);
+  game.PlayMove(hint.move, {});
   EXPECT_TRUE(Marked(t, right));
 }
 
@@ -93,7 +93,7 @@ TEST_P(UnmarkedBoardHint, PlacesTheNextDigitAfterTheStepsThatLeadToIt) {
   const auto [t, digit] = hint.placed[0];
   EXPECT_EQ(digit, m().solution.At(t));
 
-  game.PlayMove(hint.move, 0);
+  game.PlayMove(hint.move, {});
   Grid expected = before;
   expected.At(t) = digit;
   EXPECT_EQ(m().board, expected);
@@ -124,7 +124,7 @@ TEST_F(HintTest, AStepOnTheMarksTakesItsEliminationsOffThem) {
     for (int d = 1; d <= 9 && grid.At(t) == 0; ++d)
       if (candidates.Mask(t) >> (d - 1) & 1u) setUp.marksOn.push_back(PencilIndex(9, t, d));
   }
-  game.PlayMove(setUp, 0);
+  game.PlayMove(setUp, {});
   const auto expected = logic::FindNextStep(grid, candidates);
   ASSERT_TRUE(expected.has_value());
   ASSERT_FALSE(expected->eliminations.empty());
@@ -132,14 +132,14 @@ TEST_F(HintTest, AStepOnTheMarksTakesItsEliminationsOffThem) {
   const int unmarked = expected->eliminations[0].cell;
   BoardChange unmark;
   for (int d = 1; d <= 9; ++d) unmark.marksOff.push_back(PencilIndex(9, unmarked, d));
-  game.PlayMove(unmark, 0);
+  game.PlayMove(unmark, {});
   const PencilMarks before = m().pencils;
 
   const Hint hint = FindHint(m());
   ASSERT_EQ(hint.kind, Hint::Kind::kStep);
   ASSERT_EQ(hint.steps.size(), 1u);
   EXPECT_EQ(hint.removed, expected->eliminations);
-  game.PlayMove(hint.move, 0);
+  game.PlayMove(hint.move, {});
   for (const auto& [t, d] : expected->eliminations) EXPECT_FALSE(Marked(t, d));
   for (int d = 1; d <= 9; ++d) {
     const bool kept = (candidates.Mask(unmarked) >> (d - 1) & 1u) != 0 &&

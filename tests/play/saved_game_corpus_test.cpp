@@ -20,7 +20,7 @@ TEST(SavedGameCorpusTest, EveryFileIsReadSoundlyAndTheSavedOnesLoad) {
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(CheckSavedGame(text.str()), "") << entry.path();
-    if (ReadSavedGame(text.str(), kClassic, 0).status == LoadedGame::Status::kLoaded) ++loaded;
+    if (ReadSavedGame(text.str(), kClassic, {}).status == LoadedGame::Status::kLoaded) ++loaded;
   }
   EXPECT_GT(loaded, 0) << "no saved game in " << CELLWRIGHT_SAVED_GAMES;
 }

@@ -11,8 +11,8 @@
 namespace cw {
 namespace {
 
-constexpr double kNow = 46000.5;  // a date-time in days
-constexpr double kSecond = 1.0 / 86400;
+constexpr ClockTime kNow{std::chrono::hours(1000)};  // a moment of the game's clock
+constexpr std::chrono::seconds kSecond{1};
 
 std::vector<std::string> SplitOn(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
@@ -56,7 +56,7 @@ GameModel SampleGame(int gameType) {
   }
   model.gameNumber = 42;
   model.level = 2;
-  model.gameInProgress = true;
+  model.mode = Mode::kPlaying;
   model.bestTimeAllowed = false;
   return model;
 }
@@ -68,7 +68,7 @@ GameModel SampleEntry(int gameType) {
   for (int t = 0; t < model.CellCount(); t += 5) model.board.At(t) = t % n + 1;
   model.gameNumber = 9;
   model.level = 4;
-  model.solveMode = true;
+  model.mode = Mode::kEntering;
   return model;
 }
 
