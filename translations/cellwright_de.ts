@@ -700,7 +700,7 @@ Die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in klassischer und Super-Größe</translation>
+        <translation>Cellwright – Sudoku klassisch und super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +814,15 @@ ergibt ein symmetrisches Rätsel mit genau einer Lösung.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in klassischer und Super-Größe</translation>
+        <translation>Cellwright – Sudoku klassisch und super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Ziffer oben wählen (oder Taste drücken) und ins Rätsel klicken, um sie zu setzen.
+        <translation>Ziffer oben wählen (oder Taste drücken), dann ins Rätsel klicken.
 
-Rechtsklick löscht einen Eintrag oder notiert in einem leeren Feld.</translation>
+Rechtsklick: löschen oder im leeren Feld notieren.</translation>
     </message>
 </context>
 <context>

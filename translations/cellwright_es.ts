@@ -700,7 +700,7 @@ El archivo se dejará como está.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku en tamaño clásico y super</translation>
+        <translation>Cellwright – Sudoku clásico y super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +814,15 @@ da un sudoku simétrico con una única solución.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku en tamaño clásico y super</translation>
+        <translation>Cellwright – Sudoku clásico y super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Elige un número arriba (o pulsa una tecla) y haz clic en el sudoku para colocarlo.
+        <translation>Elige un número arriba (o pulsa una tecla) y haz clic en el sudoku.
 
-Clic derecho para borrar o anotar en una casilla vacía.</translation>
+Clic derecho: borrar o anotar.</translation>
     </message>
 </context>
 <context>

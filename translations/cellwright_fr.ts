@@ -700,7 +700,7 @@ Le fichier sera laissé tel quel.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku en tailles classique et super</translation>
+        <translation>Cellwright – Sudoku classique et super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +814,15 @@ donne une grille symétrique avec une seule solution.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku en tailles classique et super</translation>
+        <translation>Cellwright – Sudoku classique et super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Choisissez un chiffre ci-dessus (ou tapez-le) et cliquez sur la grille pour le placer.
+        <translation>Choisissez un chiffre ci-dessus (ou tapez-le), puis cliquez sur la grille.
 
-Clic droit pour effacer ou noter dans une case vide.</translation>
+Clic droit&#xa0;: effacer ou noter.</translation>
     </message>
 </context>
 <context>

@@ -700,7 +700,7 @@ Il file resterà com’è.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in formato classico e super</translation>
+        <translation>Cellwright – Sudoku classico e super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +814,15 @@ dà uno schema simmetrico con una sola soluzione.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in formato classico e super</translation>
+        <translation>Cellwright – Sudoku classico e super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Scegli un numero qui sopra (o premi un tasto) e fai clic sullo schema per inserirlo.
+        <translation>Scegli un numero qui sopra (o premi un tasto) e fai clic sullo schema.
 
-Clic destro per cancellare o annotare in una casella vuota.</translation>
+Clic destro: cancella o annota.</translation>
     </message>
 </context>
 <context>

@@ -700,7 +700,7 @@ The file will be left as it is.</source>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright - クラシックとスーパーの数独</translation>
+        <translation>Cellwright - クラシック/スーパー数独</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,7 +814,7 @@ gives one symmetric puzzle with exactly one solution.</source>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright - クラシックとスーパーの数独</translation>
+        <translation>Cellwright - クラシック/スーパー数独</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.

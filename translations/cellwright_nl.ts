@@ -700,7 +700,7 @@ Het bestand blijft zoals het is.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in klassiek en superformaat</translation>
+        <translation>Cellwright – Sudoku klassiek en super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +814,15 @@ geeft één symmetrische puzzel met precies één oplossing.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in klassiek en superformaat</translation>
+        <translation>Cellwright – Sudoku klassiek en super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Kies hierboven een cijfer (of druk op een toets) en klik in de puzzel om het te plaatsen.
+        <translation>Kies hierboven een cijfer (of druk op een toets) en klik in de puzzel.
 
-Rechtsklik wist een invoer of maakt een notitie in een leeg vak.</translation>
+Rechtsklik: wissen of noteren.</translation>
     </message>
 </context>
 <context>

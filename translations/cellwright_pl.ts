@@ -700,7 +700,7 @@ Plik pozostanie bez zmian.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku w rozmiarze klasycznym i super</translation>
+        <translation>Cellwright – Sudoku klasyczne i super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +814,15 @@ daje jedną symetryczną łamigłówkę z dokładnie jednym rozwiązaniem.</tran
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku w rozmiarze klasycznym i super</translation>
+        <translation>Cellwright – Sudoku klasyczne i super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Wybierz cyfrę powyżej (lub naciśnij klawisz) i kliknij łamigłówkę, aby ją wstawić.
+        <translation>Wybierz cyfrę powyżej (lub naciśnij klawisz) i kliknij pole.
 
-Prawy przycisk usuwa wpis lub dodaje notatkę w pustym polu.</translation>
+Prawy przycisk: usuń lub dodaj notatkę.</translation>
     </message>
 </context>
 <context>

@@ -700,7 +700,7 @@ O arquivo ficará como está.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku nos tamanhos clássico e super</translation>
+        <translation>Cellwright – Sudoku clássico e super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +814,15 @@ dá um desafio simétrico com exatamente uma solução.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku nos tamanhos clássico e super</translation>
+        <translation>Cellwright – Sudoku clássico e super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Escolha um número acima (ou tecle) e clique no desafio para colocá-lo.
+        <translation>Escolha um número acima (ou tecle) e clique no desafio.
 
-Clique com o botão direito para apagar ou anotar numa casa vazia.</translation>
+Botão direito: apagar ou anotar.</translation>
     </message>
 </context>
 <context>
