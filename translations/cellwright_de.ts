@@ -1110,6 +1110,51 @@ Esc: Tipp ausblenden.</translation>
     </message>
 </context>
 <context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Aktuelles Spiel abbrechen und ein Rätsel eingeben?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Geben Sie das Rätsel mit Ziffernblock und Maus ein.
+Klicken Sie danach auf „Rätsel lösen“.</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Sie können dieses Rätsel jetzt normal spielen
+oder auf „Lösung zeigen“ klicken, um die gefundene Lösung zu sehen.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Dieses Rätsel ist nicht lösbar!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Für ein gültiges Rätsel sind zu wenige Ziffern eingegeben.
+Möchten Sie es trotzdem lösen?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>Die Lösung ist eindeutig.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>Das Rätsel hat keine Lösung!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Lösung gefunden – prüfen, ob es eine weitere gibt?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Es gibt mehr als eine Lösung!</translation>
+    </message>
+</context>
+<context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>

@@ -1110,6 +1110,51 @@ Esc: ocultar la pista.</translation>
     </message>
 </context>
 <context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>¿Abandonar la partida actual e introducir un sudoku?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Introduce el sudoku con el teclado numérico y el ratón.
+Cuando termines, pulsa «Resolver».</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Ahora puedes jugar este sudoku con normalidad
+o pulsar «Ver solución» para ver la solución encontrada.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>¡Este sudoku no tiene solución posible!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Hay pocos números para un sudoku válido,
+¿seguro que quieres resolverlo?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>La solución es única.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>¡El sudoku no tiene solución!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Solución encontrada: ¿buscar si existe otra?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>¡Existe más de una solución!</translation>
+    </message>
+</context>
+<context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>

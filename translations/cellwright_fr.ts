@@ -1110,6 +1110,51 @@ Indice (H) à nouveau&#xa0;: %2.
     </message>
 </context>
 <context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Abandonner la partie en cours et saisir une grille&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Saisissez la grille avec le pavé numérique et la souris.
+Quand vous avez fini, cliquez sur « Résoudre ».</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Vous pouvez maintenant jouer cette grille normalement
+ou cliquer sur « Voir la solution » pour voir la solution trouvée.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Cette grille n’a pas de solution possible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Trop peu de chiffres saisis pour une grille valable,
+voulez-vous vraiment la résoudre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>La solution est unique.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>La grille n’a pas de solution&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Solution trouvée – chercher s’il en existe une autre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Il existe plus d’une solution&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>

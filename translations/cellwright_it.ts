@@ -1110,6 +1110,51 @@ Esc: nascondi il suggerimento.</translation>
     </message>
 </context>
 <context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Abbandonare la partita in corso e inserire uno schema?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Inserisci lo schema con il tastierino e il mouse.
+Quando hai finito, fai clic su «Risolvi».</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Ora puoi giocare questo schema normalmente
+o fare clic su «Mostra soluzione» per vedere la soluzione trovata.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Questo schema non è risolvibile!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Numeri insufficienti per uno schema valido,
+vuoi davvero risolverlo?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>La soluzione è unica.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>Lo schema non ha soluzione!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Soluzione trovata: cercare se ne esiste un’altra?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Esiste più di una soluzione!</translation>
+    </message>
+</context>
+<context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>

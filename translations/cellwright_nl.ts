@@ -1110,6 +1110,51 @@ Esc: tip verbergen.</translation>
     </message>
 </context>
 <context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Huidig spel opgeven en een puzzel invoeren?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Voer de puzzel in met het numerieke toetsenblok en de muis.
+Klik daarna op ‘Puzzel oplossen’.</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>U kunt deze puzzel nu gewoon spelen
+of op ‘Oplossing tonen’ klikken om de gevonden oplossing te zien.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Deze puzzel is niet oplosbaar!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Te weinig cijfers ingevoerd voor een geldige puzzel,
+weet u zeker dat u hem wilt oplossen?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>De oplossing is uniek.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>De puzzel heeft geen oplossing!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Oplossing gevonden – kijken of er nog een is?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Er is meer dan één oplossing!</translation>
+    </message>
+</context>
+<context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>

@@ -1110,6 +1110,51 @@ Esc: ukryj podpowiedź.</translation>
     </message>
 </context>
 <context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Porzucić bieżącą grę i wprowadzić łamigłówkę?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Wprowadź łamigłówkę klawiaturą numeryczną i myszą.
+Na koniec kliknij „Rozwiąż”.</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Możesz teraz normalnie grać w tę łamigłówkę
+albo kliknąć „Pokaż rozwiązanie”, aby zobaczyć znalezione rozwiązanie.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Tej łamigłówki nie da się rozwiązać!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Za mało cyfr jak na prawidłową łamigłówkę,
+czy na pewno chcesz ją rozwiązać?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>Rozwiązanie jest jednoznaczne.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>Łamigłówka nie ma rozwiązania!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Znaleziono rozwiązanie – sprawdzić, czy istnieje inne?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Istnieje więcej niż jedno rozwiązanie!</translation>
+    </message>
+</context>
+<context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>

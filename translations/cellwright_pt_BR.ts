@@ -1110,6 +1110,51 @@ Esc: esconder a dica.</translation>
     </message>
 </context>
 <context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Abandonar o jogo atual e inserir um desafio?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Digite o desafio com o teclado numérico e o mouse.
+Quando terminar, clique em “Resolver”.</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Agora você pode jogar este desafio normalmente
+ou clicar em “Ver solução” para ver a solução encontrada.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Este desafio não tem solução possível!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Poucos números para um desafio válido,
+tem certeza de que quer resolvê-lo?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>A solução é única.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>O desafio não tem solução!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Solução encontrada – verificar se existe outra?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Existe mais de uma solução!</translation>
+    </message>
+</context>
+<context>
     <name>cw::RatingCommand</name>
     <message>
         <source>Steps by logic: %1</source>
