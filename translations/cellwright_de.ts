@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Bitte geben Sie Ihren Namen ein</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonym</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>

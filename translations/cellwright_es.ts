@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Escribe tu nombre</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>

@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Veuillez saisir votre nom</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonyme</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>

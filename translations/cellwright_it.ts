@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Inserisci il tuo nome</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonimo</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>

@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>名前を入力してください</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>名無し</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>

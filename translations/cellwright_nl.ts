@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Voer uw naam in</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anoniem</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>

@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Wpisz swoje imię</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonim</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>

@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Digite seu nome</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anônimo</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
