@@ -210,7 +210,9 @@ void BestTimesDialog::ShowTable() {
   const auto& times = table_.BestTimes[tableType_ - 1][tableLevel_];
   for (int place = 0; place < kPlaces; ++place) {
     const QString name = QString::fromStdString(names[place]);
-    nameLabels_[place]->setText(QString::fromStdString(PlaceNameText(names[place])));
+    nameLabels_[place]->setText(names[place] == kDefaultBestName
+                                    ? QCoreApplication::translate("BestTimes", kDefaultBestName)
+                                    : QString::fromStdString(PlaceNameText(names[place])));
     nameLabels_[place]->setToolTip(name);
     timeLabels_[place]->setText(QString::fromStdString(PlaceTimeText(times[place])));
     const bool isNewEntry = place == newPlace_ && tableLevel_ == currentLevel_;

@@ -29,13 +29,12 @@ void PuzzleEntry::Tell(const QString& message, MessageKind kind) {
 }
 
 void PuzzleEntry::EnterPuzzleCommand() {
-  if (game_.Model().Playing() && !Ask("Abandon current game and enter a puzzle?")) return;
+  if (game_.Model().Playing() && !Ask(tr("Abandon current game and enter a puzzle?"))) return;
   game_.EnterPuzzle();
   course_.ShowState();
-  Tell(
-      "Use the keypad and mouse to enter the puzzle.\n"
-      "When you have finished, click 'Solve Puzzle'.",
-      MessageKind::Information);
+  Tell(tr("Use the keypad and mouse to enter the puzzle.\n"
+          "When you have finished, click 'Solve Puzzle'."),
+       MessageKind::Information);
 }
 
 void PuzzleEntry::ClearSolutionCommand() {
@@ -69,25 +68,24 @@ void PuzzleEntry::Conclude(const Outcome& outcome) {
   game_.PlayEntry(outcome.solution, Now());
   course_.ShowStartedGame();
   if (!game_.Model().Playing()) return;  // a full entry: already solved
-  Tell(
-      "You can now play this puzzle as normal,\n"
-      "or click 'Show Solution' to see the solution found.",
-      MessageKind::Information);
+  Tell(tr("You can now play this puzzle as normal,\n"
+          "or click 'Show Solution' to see the solution found."),
+       MessageKind::Information);
 }
 
 std::optional<PuzzleEntry::Outcome> PuzzleEntry::CheckWithPlayer(const Grid& entry) {
   const EntryCheck check = CheckEntry(entry);
   if (!check.solvable) {
-    Tell("This puzzle is not solvable!", MessageKind::Warning);
+    Tell(tr("This puzzle is not solvable!"), MessageKind::Warning);
     return Outcome{};
   }
   if (check.emptyCount > EmptyThreshold(game_.Model().gameType) &&
-      !Ask("Not enough numbers entered for a valid puzzle,\n"
-           "are you sure you want to solve this?"))
+      !Ask(tr("Not enough numbers entered for a valid puzzle,\n"
+              "are you sure you want to solve this?")))
     return Outcome{};
   // A full entry without contradictions is its own, unique, solution.
   if (check.emptyCount == 0) {
-    Tell("The solution is unique.", MessageKind::Information);
+    Tell(tr("The solution is unique."), MessageKind::Information);
     return Outcome{1, entry};
   }
   return std::nullopt;
@@ -97,15 +95,15 @@ std::optional<PuzzleEntry::Outcome> PuzzleEntry::CheckWithPlayer(const Grid& ent
 PuzzleEntry::Outcome PuzzleEntry::AfterSearch(const SolveResult& found) {
   if (found.stopped) return {};  // Escape: as when the player declines
   if (found.count == 0) {
-    Tell("The puzzle has no solution!", MessageKind::Warning);
+    Tell(tr("The puzzle has no solution!"), MessageKind::Warning);
     return {};
   }
-  if (!Ask("Solution found - see if another one exists?")) return {1, found.solutions[0]};
+  if (!Ask(tr("Solution found - see if another one exists?"))) return {1, found.solutions[0]};
   if (found.count == 1) {
-    Tell("The solution is unique.", MessageKind::Information);
+    Tell(tr("The solution is unique."), MessageKind::Information);
     return {1, found.solutions[0]};
   }
-  Tell("More than one solution exists!", MessageKind::Warning);
+  Tell(tr("More than one solution exists!"), MessageKind::Warning);
   return {2, found.solutions[1]};
 }
 

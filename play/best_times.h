@@ -4,11 +4,14 @@
 #include <array>
 #include <string>
 
+#include "engine/translatable.h"
+
 namespace cw {
 
 inline constexpr int kPlaces = 5;
 inline constexpr int kEmptyPlaceTime = 59940;  // 999 minutes: marks an empty place
-inline constexpr const char* kDefaultBestName = "Anonymous";
+// Stored in English; the table shows it in the player's language (context "BestTimes").
+inline constexpr const char* kDefaultBestName = CW_TRANSLATABLE("BestTimes", "Anonymous");
 
 // Indexed [type - 1][level][place], place 0 the fastest; each table stays sorted by time.
 struct BestTimesTable {

@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Bitte geben Sie Ihren Namen ein</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonym</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -700,7 +704,7 @@ Die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in klassischer und Super-Größe</translation>
+        <translation>Cellwright – Sudoku klassisch und super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +818,15 @@ ergibt ein symmetrisches Rätsel mit genau einer Lösung.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in klassischer und Super-Größe</translation>
+        <translation>Cellwright – Sudoku klassisch und super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Ziffer oben wählen (oder Taste drücken) und ins Rätsel klicken, um sie zu setzen.
+        <translation>Ziffer oben wählen (oder Taste drücken), dann ins Rätsel klicken.
 
-Rechtsklick löscht einen Eintrag oder notiert in einem leeren Feld.</translation>
+Rechtsklick: löschen oder im leeren Feld notieren.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1111,51 @@ Esc: Tipp ausblenden.</translation>
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Die Seite konnte nicht an den Drucker gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Aktuelles Spiel abbrechen und ein Rätsel eingeben?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Geben Sie das Rätsel mit Ziffernblock und Maus ein.
+Klicken Sie danach auf „Rätsel lösen“.</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Sie können dieses Rätsel jetzt normal spielen
+oder auf „Lösung zeigen“ klicken, um die gefundene Lösung zu sehen.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Dieses Rätsel ist nicht lösbar!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Für ein gültiges Rätsel sind zu wenige Ziffern eingegeben.
+Möchten Sie es trotzdem lösen?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>Die Lösung ist eindeutig.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>Das Rätsel hat keine Lösung!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Lösung gefunden – prüfen, ob es eine weitere gibt?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Es gibt mehr als eine Lösung!</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Escribe tu nombre</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -700,7 +704,7 @@ El archivo se dejará como está.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku en tamaño clásico y super</translation>
+        <translation>Cellwright – Sudoku clásico y super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +818,15 @@ da un sudoku simétrico con una única solución.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku en tamaño clásico y super</translation>
+        <translation>Cellwright – Sudoku clásico y super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Elige un número arriba (o pulsa una tecla) y haz clic en el sudoku para colocarlo.
+        <translation>Elige un número arriba (o pulsa una tecla) y haz clic en el sudoku.
 
-Clic derecho para borrar o anotar en una casilla vacía.</translation>
+Clic derecho: borrar o anotar.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1111,51 @@ Esc: ocultar la pista.</translation>
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>No se pudo enviar la página a la impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>¿Abandonar la partida actual e introducir un sudoku?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Introduce el sudoku con el teclado numérico y el ratón.
+Cuando termines, pulsa «Resolver».</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Ahora puedes jugar este sudoku con normalidad
+o pulsar «Ver solución» para ver la solución encontrada.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>¡Este sudoku no tiene solución posible!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Hay pocos números para un sudoku válido,
+¿seguro que quieres resolverlo?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>La solución es única.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>¡El sudoku no tiene solución!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Solución encontrada: ¿buscar si existe otra?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>¡Existe más de una solución!</translation>
     </message>
 </context>
 <context>

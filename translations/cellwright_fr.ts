@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Veuillez saisir votre nom</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonyme</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -700,7 +704,7 @@ Le fichier sera laissé tel quel.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku en tailles classique et super</translation>
+        <translation>Cellwright – Sudoku classique et super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +818,15 @@ donne une grille symétrique avec une seule solution.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku en tailles classique et super</translation>
+        <translation>Cellwright – Sudoku classique et super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Choisissez un chiffre ci-dessus (ou tapez-le) et cliquez sur la grille pour le placer.
+        <translation>Choisissez un chiffre ci-dessus (ou tapez-le), puis cliquez sur la grille.
 
-Clic droit pour effacer ou noter dans une case vide.</translation>
+Clic droit&#xa0;: effacer ou noter.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1111,51 @@ Indice (H) à nouveau&#xa0;: %2.
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>La page n’a pas pu être envoyée à l’imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Abandonner la partie en cours et saisir une grille&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Saisissez la grille avec le pavé numérique et la souris.
+Quand vous avez fini, cliquez sur « Résoudre ».</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Vous pouvez maintenant jouer cette grille normalement
+ou cliquer sur « Voir la solution » pour voir la solution trouvée.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Cette grille n’a pas de solution possible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Trop peu de chiffres saisis pour une grille valable,
+voulez-vous vraiment la résoudre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>La solution est unique.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>La grille n’a pas de solution&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Solution trouvée – chercher s’il en existe une autre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Il existe plus d’une solution&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Inserisci il tuo nome</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonimo</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -700,7 +704,7 @@ Il file resterà com’è.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in formato classico e super</translation>
+        <translation>Cellwright – Sudoku classico e super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +818,15 @@ dà uno schema simmetrico con una sola soluzione.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in formato classico e super</translation>
+        <translation>Cellwright – Sudoku classico e super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Scegli un numero qui sopra (o premi un tasto) e fai clic sullo schema per inserirlo.
+        <translation>Scegli un numero qui sopra (o premi un tasto) e fai clic sullo schema.
 
-Clic destro per cancellare o annotare in una casella vuota.</translation>
+Clic destro: cancella o annota.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1111,51 @@ Esc: nascondi il suggerimento.</translation>
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Impossibile inviare la pagina alla stampante.</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Abbandonare la partita in corso e inserire uno schema?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Inserisci lo schema con il tastierino e il mouse.
+Quando hai finito, fai clic su «Risolvi».</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Ora puoi giocare questo schema normalmente
+o fare clic su «Mostra soluzione» per vedere la soluzione trovata.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Questo schema non è risolvibile!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Numeri insufficienti per uno schema valido,
+vuoi davvero risolverlo?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>La soluzione è unica.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>Lo schema non ha soluzione!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Soluzione trovata: cercare se ne esiste un’altra?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Esiste più di una soluzione!</translation>
     </message>
 </context>
 <context>

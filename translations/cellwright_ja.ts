@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>名前を入力してください</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>名無し</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -700,7 +704,7 @@ The file will be left as it is.</source>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright - クラシックとスーパーの数独</translation>
+        <translation>Cellwright - クラシック/スーパー数独</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,7 +818,7 @@ gives one symmetric puzzle with exactly one solution.</source>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright - クラシックとスーパーの数独</translation>
+        <translation>Cellwright - クラシック/スーパー数独</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
@@ -1107,6 +1111,51 @@ Esc: ヒントを隠す。</translation>
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>ページをプリンターに送れませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>このゲームをやめて問題を入力しますか？</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>テンキーとマウスで問題を入力してください。
+入力が終わったら [問題を解く] をクリックします。</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>この問題をふつうに遊べるようになりました。
+見つかった答えを見るには [答えを表示] をクリックします。</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>この問題は解けません！</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>有効な問題にするには数字が足りません。
+本当に解きますか？</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>答えは一つだけです。</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>この問題には答えがありません！</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>答えが見つかりました。ほかの答えがあるか調べますか？</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>答えが複数あります！</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Voer uw naam in</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anoniem</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -700,7 +704,7 @@ Het bestand blijft zoals het is.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in klassiek en superformaat</translation>
+        <translation>Cellwright – Sudoku klassiek en super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +818,15 @@ geeft één symmetrische puzzel met precies één oplossing.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku in klassiek en superformaat</translation>
+        <translation>Cellwright – Sudoku klassiek en super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Kies hierboven een cijfer (of druk op een toets) en klik in de puzzel om het te plaatsen.
+        <translation>Kies hierboven een cijfer (of druk op een toets) en klik in de puzzel.
 
-Rechtsklik wist een invoer of maakt een notitie in een leeg vak.</translation>
+Rechtsklik: wissen of noteren.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1111,51 @@ Esc: tip verbergen.</translation>
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>De pagina kon niet naar de printer worden gestuurd.</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Huidig spel opgeven en een puzzel invoeren?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Voer de puzzel in met het numerieke toetsenblok en de muis.
+Klik daarna op ‘Puzzel oplossen’.</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>U kunt deze puzzel nu gewoon spelen
+of op ‘Oplossing tonen’ klikken om de gevonden oplossing te zien.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Deze puzzel is niet oplosbaar!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Te weinig cijfers ingevoerd voor een geldige puzzel,
+weet u zeker dat u hem wilt oplossen?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>De oplossing is uniek.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>De puzzel heeft geen oplossing!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Oplossing gevonden – kijken of er nog een is?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Er is meer dan één oplossing!</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Wpisz swoje imię</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonim</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -700,7 +704,7 @@ Plik pozostanie bez zmian.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku w rozmiarze klasycznym i super</translation>
+        <translation>Cellwright – Sudoku klasyczne i super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +818,15 @@ daje jedną symetryczną łamigłówkę z dokładnie jednym rozwiązaniem.</tran
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku w rozmiarze klasycznym i super</translation>
+        <translation>Cellwright – Sudoku klasyczne i super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Wybierz cyfrę powyżej (lub naciśnij klawisz) i kliknij łamigłówkę, aby ją wstawić.
+        <translation>Wybierz cyfrę powyżej (lub naciśnij klawisz) i kliknij pole.
 
-Prawy przycisk usuwa wpis lub dodaje notatkę w pustym polu.</translation>
+Prawy przycisk: usuń lub dodaj notatkę.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1111,51 @@ Esc: ukryj podpowiedź.</translation>
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Nie udało się wysłać strony do drukarki.</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Porzucić bieżącą grę i wprowadzić łamigłówkę?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Wprowadź łamigłówkę klawiaturą numeryczną i myszą.
+Na koniec kliknij „Rozwiąż”.</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Możesz teraz normalnie grać w tę łamigłówkę
+albo kliknąć „Pokaż rozwiązanie”, aby zobaczyć znalezione rozwiązanie.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Tej łamigłówki nie da się rozwiązać!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Za mało cyfr jak na prawidłową łamigłówkę,
+czy na pewno chcesz ją rozwiązać?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>Rozwiązanie jest jednoznaczne.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>Łamigłówka nie ma rozwiązania!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Znaleziono rozwiązanie – sprawdzić, czy istnieje inne?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Istnieje więcej niż jedno rozwiązanie!</translation>
     </message>
 </context>
 <context>

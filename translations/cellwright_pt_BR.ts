@@ -27,6 +27,10 @@
         <source>Please Enter Your Name</source>
         <translation>Digite seu nome</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anônimo</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -700,7 +704,7 @@ O arquivo ficará como está.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku nos tamanhos clássico e super</translation>
+        <translation>Cellwright – Sudoku clássico e super</translation>
     </message>
     <message>
         <source>Help, instructions and news of the game</source>
@@ -814,15 +818,15 @@ dá um desafio simétrico com exatamente uma solução.</translation>
     </message>
     <message>
         <source>Cellwright - Sudoku in Classic and Super sizes</source>
-        <translation>Cellwright – Sudoku nos tamanhos clássico e super</translation>
+        <translation>Cellwright – Sudoku clássico e super</translation>
     </message>
     <message>
         <source>Select digit above (or press key) and click on puzzle to place it.
 
 Right click to delete entry or pencil in on a blank square.</source>
-        <translation>Escolha um número acima (ou tecle) e clique no desafio para colocá-lo.
+        <translation>Escolha um número acima (ou tecle) e clique no desafio.
 
-Clique com o botão direito para apagar ou anotar numa casa vazia.</translation>
+Botão direito: apagar ou anotar.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1111,51 @@ Esc: esconder a dica.</translation>
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Não foi possível enviar a página para a impressora.</translation>
+    </message>
+</context>
+<context>
+    <name>cw::PuzzleEntry</name>
+    <message>
+        <source>Abandon current game and enter a puzzle?</source>
+        <translation>Abandonar o jogo atual e inserir um desafio?</translation>
+    </message>
+    <message>
+        <source>Use the keypad and mouse to enter the puzzle.
+When you have finished, click &apos;Solve Puzzle&apos;.</source>
+        <translation>Digite o desafio com o teclado numérico e o mouse.
+Quando terminar, clique em “Resolver”.</translation>
+    </message>
+    <message>
+        <source>You can now play this puzzle as normal,
+or click &apos;Show Solution&apos; to see the solution found.</source>
+        <translation>Agora você pode jogar este desafio normalmente
+ou clicar em “Ver solução” para ver a solução encontrada.</translation>
+    </message>
+    <message>
+        <source>This puzzle is not solvable!</source>
+        <translation>Este desafio não tem solução possível!</translation>
+    </message>
+    <message>
+        <source>Not enough numbers entered for a valid puzzle,
+are you sure you want to solve this?</source>
+        <translation>Poucos números para um desafio válido,
+tem certeza de que quer resolvê-lo?</translation>
+    </message>
+    <message>
+        <source>The solution is unique.</source>
+        <translation>A solução é única.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution!</source>
+        <translation>O desafio não tem solução!</translation>
+    </message>
+    <message>
+        <source>Solution found - see if another one exists?</source>
+        <translation>Solução encontrada – verificar se existe outra?</translation>
+    </message>
+    <message>
+        <source>More than one solution exists!</source>
+        <translation>Existe mais de uma solução!</translation>
     </message>
 </context>
 <context>
