@@ -14,7 +14,8 @@ namespace {
 constexpr int kClassicGames = 1000;
 constexpr int kSuperGames = 100;
 
-void GenerateGames(benchmark::State& state, int gameType, int level, const std::string& label) {
+void GenerateGames(benchmark::State& state, PuzzleType gameType, int level,
+                   const std::string& label) {
   SilentHost host;
   int number = 1;
   TimeEachItem(
@@ -28,7 +29,7 @@ void GenerateGames(benchmark::State& state, int gameType, int level, const std::
 }  // namespace
 
 void RegisterGenerateBenchmarks() {
-  for (const int gameType : {kClassic, kSuper}) {
+  for (const PuzzleType gameType : {kClassic, kSuper}) {
     const std::string type = gameType == kClassic ? "classic" : "super";
     for (int level = 0; level < kLevelCount; ++level) {
       const std::string label = "generate_ms/" + type + "/" + std::to_string(level);

@@ -50,7 +50,7 @@ std::vector<Ratio>& Ratios() {
 }
 
 // Chooses the type through its menu item, as the player does, and the level.
-void PrepareWindow(MainWindow& window, int gameType) {
+void PrepareWindow(MainWindow& window, PuzzleType gameType) {
   QAction* item = window.findChild<QAction*>(gameType == kClassic ? "classicItem" : "superItem");
   item->trigger();
   if (window.Model().gameType != gameType) Fail("the window did not switch the puzzle type");
@@ -67,7 +67,8 @@ double CpuSecondsOf(Work work) {
   return ProcessCpuSeconds() - start;
 }
 
-void NewGames(benchmark::State& state, MainWindow& window, int gameType, const std::string& label) {
+void NewGames(benchmark::State& state, MainWindow& window, PuzzleType gameType,
+              const std::string& label) {
   PrepareWindow(window, gameType);
   SilentHost host;
   std::optional<GeneratedGame> game;
@@ -119,7 +120,7 @@ void MakeInWindow(MainWindow& window, int n) {
 }
 
 void RegisterNewGameBenchmarks(MainWindow& window) {
-  for (const int gameType : {kClassic, kSuper}) {
+  for (const PuzzleType gameType : {kClassic, kSuper}) {
     const std::string type = gameType == kClassic ? "classic" : "super";
     benchmark::RegisterBenchmark(("NewGame/" + type + "/4").c_str(), NewGames, std::ref(window),
                                  gameType, "newgame_ms/" + type + "/4")

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   std::printf("%-8s %-5s %6s %7s %10s %10s %17s %17s %17s\n", "type", "level", "games", "dropped",
               "median ms", "max ms", "ready/asked 10s", "ready/asked 30s", "ready/asked 120s");
   const std::stop_source never;
-  for (const int gameType : {cw::kClassic, cw::kSuper}) {
+  for (const cw::PuzzleType gameType : {cw::kClassic, cw::kSuper}) {
     for (int level = 0; level < cw::kLevelCount; ++level) {
       std::vector<Making> makings;
       for (int number = 1; number <= games; ++number) {

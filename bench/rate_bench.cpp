@@ -19,7 +19,7 @@ namespace {
 constexpr int kClassicGames = 200;
 constexpr int kSuperGames = 30;
 
-std::vector<Grid> Puzzles(int gameType, int level, int count) {
+std::vector<Grid> Puzzles(PuzzleType gameType, int level, int count) {
   std::vector<Grid> puzzles;
   SilentHost host;
   for (int number = 1; number <= count; ++number)
@@ -44,7 +44,7 @@ struct HintBoard {
   CandidateSet candidates;
 };
 
-std::vector<HintBoard> HintBoards(int gameType, int count) {
+std::vector<HintBoard> HintBoards(PuzzleType gameType, int count) {
   std::vector<HintBoard> boards;
   for (int level = 0; level < kLevelCount; ++level) {
     for (const Grid& puzzle : Puzzles(gameType, level, count)) {
@@ -75,7 +75,7 @@ void NextHint(benchmark::State& state, const std::vector<HintBoard>& boards,
 void RegisterRateBenchmarks() {
   static std::deque<std::vector<Grid>> games;  // outlive the registrations using them
   static std::deque<std::vector<HintBoard>> hints;
-  for (const int gameType : {kClassic, kSuper}) {
+  for (const PuzzleType gameType : {kClassic, kSuper}) {
     const std::string type = gameType == kClassic ? "classic" : "super";
     const int count = gameType == kClassic ? kClassicGames : kSuperGames;
     games.push_back(Puzzles(gameType, kLevelCount - 1, count));

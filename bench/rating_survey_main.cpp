@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < lines.size(); ++i) GridFromString(lines[i], kClassic, puzzles[i], error);
     bench::PrintRow(name, bench::RateAll(puzzles));
   }
-  for (const int gameType : {kClassic, kSuper}) {
+  for (const PuzzleType gameType : {kClassic, kSuper}) {
     const int count = gameType == kClassic ? games : std::max(1, games / 10);
     for (int level = 0; level < kLevelCount; ++level) {
       std::vector<Grid> puzzles;

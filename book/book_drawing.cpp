@@ -71,7 +71,7 @@ QString DrawBook(QPagedPaintDevice& device, const Book& book,
     return Text(QT_TRANSLATE_NOOP("Book", "the pages could not be started"));
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF page(0, 0, device.width(), device.height());
-  const int type = book.gameType;
+  const PuzzleType type = book.gameType;
 
   Pages pages(device, painter, stopped);
   const bool whole =

@@ -14,7 +14,7 @@ class QPagedPaintDevice;
 namespace cw {
 
 struct Book {
-  int gameType = kClassic;
+  PuzzleType gameType = kClassic;
   int perPage = 1;
   std::vector<BookGame> games;
 

@@ -19,7 +19,7 @@ struct BookGame {
 
 // Game number (1 or more) of gameType at level; nothing when the engine gave up or stopped()
 // turned true, which the search asks at every level.
-std::optional<BookGame> MakeBookGame(int gameType, int level, int number,
+std::optional<BookGame> MakeBookGame(PuzzleType gameType, int level, int number,
                                      const std::function<bool()>& stopped = {});
 
 }  // namespace cw

@@ -49,7 +49,7 @@ PageLayout PuzzlePage(const QRectF& page, int perPage) {
   return {QRectF(), footer, Places(area, columns, perPage / columns, true)};
 }
 
-PageLayout SolutionPage(const QRectF& page, int gameType) {
+PageLayout SolutionPage(const QRectF& page, PuzzleType gameType) {
   const int columns = gameType == kSuper ? 2 : 3, rows = gameType == kSuper ? 2 : 4;
   const QRectF footer = Footer(page);
   const QRectF title(page.left(), page.top(), page.width(), page.height() * kTitleShare);

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <vector>
 
+#include "engine/grid.h"
+
 namespace cw {
 
 struct Place {
@@ -23,6 +25,6 @@ struct PageLayout {
 // The puzzle pages: perPage places, in one column up to two, in two columns beyond.
 PageLayout PuzzlePage(const QRectF& page, int perPage);
 // The solution pages: smaller grids under the title line, more of them than puzzles a page.
-PageLayout SolutionPage(const QRectF& page, int gameType);
+PageLayout SolutionPage(const QRectF& page, PuzzleType gameType);
 
 }  // namespace cw

@@ -17,19 +17,19 @@ inline constexpr int kDefaultPerPage = 1;
 inline constexpr int kMostBookGames = 10000;
 
 struct BookRequest {
-  int gameType = kClassic;
+  PuzzleType gameType = kClassic;
   int level = 0;
   int firstNumber = 1;
   int count = 1;
   int perPage = kDefaultPerPage;
 };
 
-inline std::span<const int> PerPageChoices(int gameType) {
+inline std::span<const int> PerPageChoices(PuzzleType gameType) {
   if (gameType == kSuper) return kSuperPerPage;
   return kClassicPerPage;
 }
 
-inline bool AllowsPerPage(int gameType, int perPage) {
+inline bool AllowsPerPage(PuzzleType gameType, int perPage) {
   const auto choices = PerPageChoices(gameType);
   return std::find(choices.begin(), choices.end(), perPage) != choices.end();
 }

@@ -24,7 +24,7 @@ QFont NumberFont(double pixels) {
 }  // namespace
 
 void DrawGrid(QPainter& painter, const QRectF& area, const Grid& shown, const Grid& givens,
-              int gameType) {
+              PuzzleType gameType) {
   const int n = GridSizeOf(gameType), box = BoxSizeOf(gameType);
   const double cell = area.width() / n;
   const auto cellRect = [&](int x, int y) {

@@ -13,6 +13,6 @@ namespace cw {
 // Draws shown (empty cells stay blank) into the square area; the cells that are filled in
 // givens get the shading of given cells.
 void DrawGrid(QPainter& painter, const QRectF& area, const Grid& shown, const Grid& givens,
-              int gameType);
+              PuzzleType gameType);
 
 }  // namespace cw

@@ -8,7 +8,7 @@
 
 namespace cw {
 
-PrintBookDialog::PrintBookDialog(int gameType, int level, int firstNumber, QWidget* parent)
+PrintBookDialog::PrintBookDialog(PuzzleType gameType, int level, int firstNumber, QWidget* parent)
     : QDialog(parent),
       type_(new QComboBox(this)),
       level_(new QComboBox(this)),
@@ -18,9 +18,9 @@ PrintBookDialog::PrintBookDialog(int gameType, int level, int firstNumber, QWidg
   setObjectName("printBookDialog");
   setWindowTitle(tr("Print Puzzle Book"));
   type_->setObjectName("bookType");
-  type_->addItem(tr("Classic (9x9)"), kClassic);
-  type_->addItem(tr("Super (16x16)"), kSuper);
-  type_->setCurrentIndex(std::max(0, type_->findData(gameType)));
+  type_->addItem(tr("Classic (9x9)"), TypeNumber(kClassic));
+  type_->addItem(tr("Super (16x16)"), TypeNumber(kSuper));
+  type_->setCurrentIndex(std::max(0, type_->findData(TypeNumber(gameType))));
   level_->setObjectName("bookLevel");
   level_->addItems({tr("Very Easy"), tr("Easy"), tr("Medium"), tr("Hard"), tr("Devious")});
   level_->setCurrentIndex(std::clamp(level, 0, kLevelCount - 1));
@@ -52,14 +52,17 @@ PrintBookDialog::PrintBookDialog(int gameType, int level, int firstNumber, QWidg
 void PrintBookDialog::ListPerPage() {
   const int chosen = perPage_->count() > 0 ? perPage_->currentData().toInt() : kDefaultPerPage;
   perPage_->clear();
-  for (const int n : PerPageChoices(type_->currentData().toInt()))
-    perPage_->addItem(QString::number(n), n);
+  for (const int n : PerPageChoices(ChosenType())) perPage_->addItem(QString::number(n), n);
   const int kept = perPage_->findData(chosen);
   perPage_->setCurrentIndex(kept >= 0 ? kept : perPage_->findData(kDefaultPerPage));
 }
 
+PuzzleType PrintBookDialog::ChosenType() const {
+  return TypeFromNumber(type_->currentData().toInt()).value_or(kClassic);
+}
+
 BookRequest PrintBookDialog::Request() const {
-  return {type_->currentData().toInt(), level_->currentIndex(), first_->value(), count_->value(),
+  return {ChosenType(), level_->currentIndex(), first_->value(), count_->value(),
           perPage_->currentData().toInt()};
 }
 

@@ -22,7 +22,7 @@ class PrintBookDialog : public QDialog {
   static constexpr int kDefaultCount = 12;
 
   // Opens on gameType and level from firstNumber (1 when it is 0, an entered puzzle).
-  PrintBookDialog(int gameType, int level, int firstNumber, QWidget* parent = nullptr);
+  PrintBookDialog(PuzzleType gameType, int level, int firstNumber, QWidget* parent = nullptr);
 
   // The book as the dialog shows it.
   BookRequest Request() const;
@@ -30,6 +30,7 @@ class PrintBookDialog : public QDialog {
  private:
   // Lists the per-page choices of the type shown, keeping the one chosen where the type has it.
   void ListPerPage();
+  PuzzleType ChosenType() const;
 
   QComboBox* type_;
   QComboBox* level_;

@@ -79,12 +79,12 @@ int PanelHeight(const QWidget* panel, int width) {
 
 }  // namespace
 
-BestTimesDialog::BestTimesDialog(BestTimesTable& table, FinishedGame& state, int gameType,
+BestTimesDialog::BestTimesDialog(BestTimesTable& table, FinishedGame& state, PuzzleType gameType,
                                  int currentLevel, QWidget* owner)
     : QDialog(owner),
       table_(table),
       currentLevel_(std::clamp(currentLevel, 0, kLevelCount - 1)),
-      tableType_(gameType == kSuper ? kSuper : kClassic),
+      tableType_(gameType),
       tableLevel_(currentLevel_) {
   setWindowTitle(tr("Best Times"));
   setModal(true);
@@ -206,8 +206,8 @@ void BestTimesDialog::ShowYourTime(FinishedGame& state) {
 void BestTimesDialog::ShowTable() {
   titleLabel_->setText(
       QCoreApplication::translate("BestTimes", BestTimesTitle(tableType_).c_str()));
-  const auto& names = table_.BestNames[tableType_ - 1][tableLevel_];
-  const auto& times = table_.BestTimes[tableType_ - 1][tableLevel_];
+  const auto& names = table_.BestNames[TypeIndex(tableType_)][tableLevel_];
+  const auto& times = table_.BestTimes[TypeIndex(tableType_)][tableLevel_];
   for (int place = 0; place < kPlaces; ++place) {
     const QString name = QString::fromStdString(names[place]);
     nameLabels_[place]->setText(names[place] == kDefaultBestName
@@ -223,7 +223,7 @@ void BestTimesDialog::ShowTable() {
 
 void BestTimesDialog::StoreName(const QString& text) {
   if (newPlace_ < 0) return;
-  table_.BestNames[tableType_ - 1][currentLevel_][newPlace_] = text.toStdString();
+  table_.BestNames[TypeIndex(tableType_)][currentLevel_][newPlace_] = text.toStdString();
   changes_.front().name = text.toStdString();
   if (tableLevel_ == currentLevel_) ShowTable();
 }

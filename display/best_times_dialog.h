@@ -28,10 +28,10 @@ class BestTimesDialog : public QDialog {
   // Opens on the tables of gameType at currentLevel. When state.FinishTime holds a result it
   // is shown and, if it qualifies, entered (see EnterFinishTime); the name typed afterwards is
   // stored in table on every change. table and state must outlive the dialog.
-  BestTimesDialog(BestTimesTable& table, FinishedGame& state, int gameType, int currentLevel,
+  BestTimesDialog(BestTimesTable& table, FinishedGame& state, PuzzleType gameType, int currentLevel,
                   QWidget* owner = nullptr);
 
-  int TableType() const { return tableType_; }
+  PuzzleType TableType() const { return tableType_; }
   int TableLevel() const { return tableLevel_; }
   // Place 0..4 of the entry being named, -1 when none.
   int NewPlace() const { return newPlace_; }
@@ -53,7 +53,7 @@ class BestTimesDialog : public QDialog {
 
   BestTimesTable& table_;
   const int currentLevel_;
-  int tableType_;
+  PuzzleType tableType_;
   int tableLevel_;
   int newPlace_ = -1;
   std::vector<BestTimesChange> changes_;

@@ -9,7 +9,7 @@ constexpr int kSmallestSuperScreen = 560;
 
 }  // namespace
 
-BoardGeometry BoardGeometryFor(int gameType, int screenHeight) {
+BoardGeometry BoardGeometryFor(PuzzleType gameType, int screenHeight) {
   BoardGeometry g;
   g.gameType = gameType;
   g.n = GridSizeOf(gameType);

@@ -16,7 +16,7 @@
 namespace cw {
 
 struct BoardGeometry {
-  int gameType = kClassic;
+  PuzzleType gameType = kClassic;
   int n = 9;
   int b = 3;
   int cellSize = 700;       // twips
@@ -34,6 +34,6 @@ struct BoardGeometry {
 };
 
 // The geometry for a puzzle type on a screen screenHeight pixels high.
-BoardGeometry BoardGeometryFor(int gameType, int screenHeight);
+BoardGeometry BoardGeometryFor(PuzzleType gameType, int screenHeight);
 
 }  // namespace cw

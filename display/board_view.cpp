@@ -51,7 +51,7 @@ void BoardView::SetModel(const GameModel* model) {
   RefreshAll();
 }
 
-void BoardView::Layout(int gameType) {
+void BoardView::Layout(PuzzleType gameType) {
   geometry_ = BoardGeometryFor(gameType, ScreenHeightPixels());
   const QRect last = CellRect(geometry_.n * geometry_.n - 1);
   setFixedSize(last.right() + 1, last.bottom() + 1);

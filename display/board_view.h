@@ -32,7 +32,7 @@ class BoardView : public QWidget {
   // Shows this model from now on (null: an empty board). It must outlive its showing.
   void SetModel(const GameModel* model);
   // Lays the board out for a puzzle type and sizes the widget to fit.
-  void Layout(int gameType);
+  void Layout(PuzzleType gameType);
   // Repaints what changed in the model since the last paint.
   void Refresh();
   // Repaints everything, as after new colours or a new font.

@@ -111,7 +111,7 @@ void ClientArea::SetUpButtons() {
   showSolutionButton->setEnabled(false);
 }
 
-void ClientArea::LayoutBoard(int gameType) {
+void ClientArea::LayoutBoard(PuzzleType gameType) {
   boardView->Layout(gameType);
   ClientLayout& l = layout_;
   const BoardGeometry& board = boardView->Geometry();

@@ -38,7 +38,7 @@ class ClientArea : public QWidget {
   explicit ClientArea(const DisplaySettings& settings, QWidget* parent = nullptr);
 
   // Builds the board for the puzzle type and lays out the window around it.
-  void LayoutBoard(int gameType);
+  void LayoutBoard(PuzzleType gameType);
   // Sizes the toolbar and shows the buttons of the puzzle type.
   void LayoutToolbar();
   // Re-wraps the toolbar's buttons after its width or its visible buttons changed.

@@ -36,7 +36,7 @@ Engine::Engine(EngineHost& host) : host_(host) {
   SetGameType(kClassic);
 }
 
-void Engine::SetGameType(int gameType) {
+void Engine::SetGameType(PuzzleType gameType) {
   if (gameType != kClassic && gameType != kSuper) return;
   m_GameType = gameType;
   GridSize = GridSizeOf(gameType);

@@ -32,10 +32,10 @@ class Engine {
   EngineHost& Host() { return host_; }
 
   // Sets m_GameType, GridSize and BoxSize together and reallocates CandidateCount (all 0).
-  void SetGameType(int gameType);
+  void SetGameType(PuzzleType gameType);
 
   // --- Grid model -------------------------------------------------------------------------
-  int m_GameType = kClassic;
+  PuzzleType m_GameType = kClassic;
   int GridSize = 9;
   int BoxSize = 3;
   Grid Solution, Puzzle;

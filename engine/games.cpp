@@ -5,7 +5,8 @@
 
 namespace cw {
 
-std::optional<GeneratedGame> GenerateGame(int gameType, int level, int number, EngineHost& host) {
+std::optional<GeneratedGame> GenerateGame(PuzzleType gameType, int level, int number,
+                                          EngineHost& host) {
   Engine engine(host);
   engine.SetGameType(gameType);
   engine.SelectedLevel = level;

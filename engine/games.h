@@ -11,7 +11,7 @@
 namespace cw {
 
 struct GeneratedGame {
-  int gameType = kClassic;
+  PuzzleType gameType = kClassic;
   int level = 0;
   int number = 0;
   Grid solution;
@@ -22,7 +22,8 @@ struct GeneratedGame {
 // clock) of gameType at level 0..4 with the exact seeded search, showing progress through host
 // (ShowGameLabel, ShowCell "?" cells) and polling host.Cancelled(). nullopt when host cancelled
 // the work.
-std::optional<GeneratedGame> GenerateGame(int gameType, int level, int number, EngineHost& host);
+std::optional<GeneratedGame> GenerateGame(PuzzleType gameType, int level, int number,
+                                          EngineHost& host);
 
 // A game number drawn as GenerateGame draws one for number 0, but never 0 itself: 1..9,999,999.
 // Drawn ahead, it lets a caller make a random game elsewhere and still name it.

@@ -18,20 +18,20 @@ const char* LevelName(int level) {
   return level >= 0 && level < kLevelCount ? kNames[level] : "";
 }
 
-int RemovalTarget(int gameType, int level) {
+int RemovalTarget(PuzzleType gameType, int level) {
   static const int kClassicTargets[kLevelCount] = {30, 40, 45, 50, 81};
   static const int kSuperTargets[kLevelCount] = {60, 90, 120, 135, 145};
   level = std::clamp(level, 0, kLevelCount - 1);
   return gameType == kSuper ? kSuperTargets[level] : kClassicTargets[level];
 }
 
-std::string ValueText(int value, int gameType) {
+std::string ValueText(int value, PuzzleType gameType) {
   if (value <= 0) return {};
   if (gameType != kSuper) return std::to_string(value);
   return std::string(1, "0123456789ABCDEF"[(value - 1) & 15]);
 }
 
-std::string GridToString(const Grid& grid, int gameType) {
+std::string GridToString(const Grid& grid, PuzzleType gameType) {
   std::string text;
   text.reserve(static_cast<size_t>(grid.CellCount()));
   for (int t = 0; t < grid.CellCount(); ++t) {
@@ -41,7 +41,7 @@ std::string GridToString(const Grid& grid, int gameType) {
   return text;
 }
 
-bool GridFromString(std::string_view text, int gameType, Grid& grid, std::string& error) {
+bool GridFromString(std::string_view text, PuzzleType gameType, Grid& grid, std::string& error) {
   const int n = GridSizeOf(gameType);
   if (static_cast<int>(text.size()) != n * n) {
     error = "expected " + std::to_string(n * n) + " symbols, found " + std::to_string(text.size());

@@ -10,21 +10,41 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace cw {
 
-inline constexpr int kClassic = 1;  // m_GameType of a 9x9 puzzle
-inline constexpr int kSuper = 2;    // m_GameType of a 16x16 puzzle
+// The numbers are what the .sud file and the settings store write; convert only at those edges.
+enum class PuzzleType { kClassic = 1, kSuper = 2 };
+inline constexpr PuzzleType kClassic = PuzzleType::kClassic;  // 9x9
+inline constexpr PuzzleType kSuper = PuzzleType::kSuper;      // 16x16
+inline constexpr std::array<PuzzleType, 2> kPuzzleTypes{kClassic, kSuper};
+
+// The number a file, the settings store or the command line writes for a type: 1 or 2.
+inline constexpr int TypeNumber(PuzzleType type) {
+  return static_cast<int>(type);
+}
+// The type written as number, or nothing when number is neither 1 nor 2.
+inline constexpr std::optional<PuzzleType> TypeFromNumber(int number) {
+  if (number == TypeNumber(kClassic)) return kClassic;
+  if (number == TypeNumber(kSuper)) return kSuper;
+  return std::nullopt;
+}
+// 0 for Classic, 1 for Super: the row of a per-type table.
+inline constexpr int TypeIndex(PuzzleType type) {
+  return TypeNumber(type) - 1;
+}
+
 inline constexpr int kMaxGridSize = 16;
 inline constexpr int kMaxCells = kMaxGridSize * kMaxGridSize;
 inline constexpr int kLevelCount = 5;
 
-inline constexpr int GridSizeOf(int gameType) {
+inline constexpr int GridSizeOf(PuzzleType gameType) {
   return gameType == kSuper ? 16 : 9;
 }
-inline constexpr int BoxSizeOf(int gameType) {
+inline constexpr int BoxSizeOf(PuzzleType gameType) {
   return gameType == kSuper ? 4 : 3;
 }
 
@@ -62,16 +82,16 @@ class Grid {
 const char* LevelName(int level);
 
 // Number of cells that removal must pass for a puzzle type and level 0..4.
-int RemovalTarget(int gameType, int level);
+int RemovalTarget(PuzzleType gameType, int level);
 
 // Display symbol of a value: "" for 0, "1".."9" in Classic, "0".."F" (value - 1) in Super.
-std::string ValueText(int value, int gameType);
+std::string ValueText(int value, PuzzleType gameType);
 
 // The string form described at the top of this file.
-std::string GridToString(const Grid& grid, int gameType);
+std::string GridToString(const Grid& grid, PuzzleType gameType);
 
 // Reads the string form. Classic also takes '0' as an empty cell. On failure returns false,
 // leaves grid untouched and says why in error.
-bool GridFromString(std::string_view text, int gameType, Grid& grid, std::string& error);
+bool GridFromString(std::string_view text, PuzzleType gameType, Grid& grid, std::string& error);
 
 }  // namespace cw

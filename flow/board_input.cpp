@@ -91,7 +91,7 @@ bool BoardInput::CursorKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void BoardInput::FitSelectionToType() {
-  const int type = game_.Model().gameType;
+  const PuzzleType type = game_.Model().gameType;
   selectedDigit_ = DigitForGameType(selectedDigit_, type);
   form_.digitToolbar->SetPressed(ButtonForDigit(selectedDigit_, type));
   form_.boardView->Refresh();
@@ -132,7 +132,7 @@ void BoardInput::Place(int t, Qt::MouseButton button, int digit) {
   form_.boardView->Refresh();
   commands_.EnableCommands(game_, CommandPhase::kMoved);
   if (result.pickDigit > 0) {
-    const int type = game_.Model().gameType;
+    const PuzzleType type = game_.Model().gameType;
     KeyPress(TextKeyCode(ValueText(result.pickDigit, type), type));
   }
   if (result.wrongGuess)

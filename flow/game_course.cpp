@@ -166,15 +166,14 @@ void GameCourse::GameCompleted() {
   commands_.EnableCommands(game_, CommandPhase::kGameSolved);
 }
 
-void GameCourse::SetPuzzleType(int type) {
-  if (type != kClassic && type != kSuper) return;
+void GameCourse::SetPuzzleType(PuzzleType type) {
   game_.ChangeType(type);
   ShowTypeChecks();
   LayOutBoard();
 }
 
 void GameCourse::LayOutBoard() {
-  const int type = game_.Model().gameType;
+  const PuzzleType type = game_.Model().gameType;
   form_.LayoutBoard(type);
   form_.boardView->SetModel(&game_.Model());
   next_.Want(type, selectedLevel_);
@@ -186,7 +185,7 @@ void GameCourse::ShowTypeChecks() {
   commands_.SetChecked(Command::kSuperType, game_.Model().gameType == kSuper);
 }
 
-void GameCourse::ChoosePuzzleType(int type) {
+void GameCourse::ChoosePuzzleType(PuzzleType type) {
   ShowTypeChecks();
   if (game_.Model().gameType == type) return;
   if (game_.Model().Playing() || game_.Model().Entering()) {

@@ -41,14 +41,14 @@ class GameCourse : public QObject {
   void RestartCommand();
   void ShowSolutionCommand();
   // The Classic and Super commands: ask first while a game or an entry would be lost.
-  void ChoosePuzzleType(int type);
+  void ChoosePuzzleType(PuzzleType type);
 
   // Starts making game gameNumber (0 draws a number) at the selected level on the worker; the
   // board shows the work. NewGameEnded tells when the game is made and started, or the work was
   // stopped and the game before goes on. Ignored while other work runs or the window closes.
   void NewGame(int gameNumber);
   // Switches the board to Classic or Super; any other type changes nothing.
-  void SetPuzzleType(int type);
+  void SetPuzzleType(PuzzleType type);
   // Enables the commands for the state (see CommandTable).
   void EnableCommands(bool busy);
   // A solved game: the clock stops and the game can no longer be paused or shown solved.
@@ -68,7 +68,7 @@ class GameCourse : public QObject {
 
  signals:
   // The board now has another puzzle type.
-  void TypeChanged(int type);
+  void TypeChanged(PuzzleType type);
   // A New Game is over: made (and started), or stopped with the game before back.
   void NewGameEnded(bool made);
 

@@ -23,7 +23,7 @@ NextGame::~NextGame() {
   }
 }
 
-void NextGame::Want(int gameType, int level) {
+void NextGame::Want(PuzzleType gameType, int level) {
   if (wanted_ && wanted_->gameType == gameType && wanted_->level == level) return;
   wanted_ = Job{gameType, level, 0};
   DrawNumber();
@@ -35,7 +35,7 @@ void NextGame::Want(int gameType, int level) {
     Start();
 }
 
-std::optional<GeneratedGame> NextGame::Take(int gameType, int level) {
+std::optional<GeneratedGame> NextGame::Take(PuzzleType gameType, int level) {
   if (!ready_ || ready_->gameType != gameType || ready_->level != level) return std::nullopt;
   std::optional<GeneratedGame> game = std::exchange(ready_, std::nullopt);
   DrawNumber();

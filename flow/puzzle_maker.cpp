@@ -24,7 +24,7 @@ PuzzleMaker::~PuzzleMaker() {
   Abandon();
 }
 
-void PuzzleMaker::MakeGame(int gameType, int level, int number,
+void PuzzleMaker::MakeGame(PuzzleType gameType, int level, int number,
                            std::function<void(std::optional<GeneratedGame>)> done) {
   Start([this, gameType, level, number, done = std::move(done)](std::stop_token stop) {
     ProgressHost host(progress_, GridSizeOf(gameType), std::move(stop));

@@ -43,7 +43,7 @@ QString Number(int value) {
 
 }  // namespace
 
-QString BestTimesKey(const char* what, int gameType, int level, int place) {
+QString BestTimesKey(const char* what, PuzzleType gameType, int level, int place) {
   QString key = QString::fromLatin1(what);
   if (gameType == kSuper) key += "Super";
   key += Number(level);
@@ -52,13 +52,13 @@ QString BestTimesKey(const char* what, int gameType, int level, int place) {
 }
 
 void GetBestTimes(const ui::SettingsStore& store, BestTimesTable& bestTimes) {
-  for (int type = kClassic; type <= kSuper; ++type) {
+  for (const PuzzleType type : kPuzzleTypes) {
     for (int level = 0; level < kLevelCount; ++level) {
       for (int place = 0; place < kPlaces; ++place) {
-        bestTimes.BestNames[type - 1][level][place] =
+        bestTimes.BestNames[TypeIndex(type)][level][place] =
             store.Get(kBestTimes, BestTimesKey("Name", type, level, place), kDefaultBestName)
                 .toStdString();
-        bestTimes.BestTimes[type - 1][level][place] =
+        bestTimes.BestTimes[TypeIndex(type)][level][place] =
             ReadInRange(store, kBestTimes, BestTimesKey("Time", type, level, place), 0,
                         kEmptyPlaceTime, kEmptyPlaceTime);
       }
@@ -84,13 +84,13 @@ void GetSettings(const ui::SettingsStore& store, int& selectedLevel, BestTimesTa
 }
 
 void SaveBestTimes(ui::SettingsStore& store, const BestTimesTable& bestTimes) {
-  for (int type = kClassic; type <= kSuper; ++type) {
+  for (const PuzzleType type : kPuzzleTypes) {
     for (int level = 0; level < kLevelCount; ++level) {
       for (int place = 0; place < kPlaces; ++place) {
         store.Save(kBestTimes, BestTimesKey("Name", type, level, place),
-                   QString::fromStdString(bestTimes.BestNames[type - 1][level][place]));
+                   QString::fromStdString(bestTimes.BestNames[TypeIndex(type)][level][place]));
         store.Save(kBestTimes, BestTimesKey("Time", type, level, place),
-                   Number(bestTimes.BestTimes[type - 1][level][place]));
+                   Number(bestTimes.BestTimes[TypeIndex(type)][level][place]));
       }
     }
   }

@@ -22,7 +22,7 @@
 namespace cw {
 
 // The key of a best-times name ("Name") or time ("Time") for a type, level and place.
-QString BestTimesKey(const char* what, int gameType, int level, int place);
+QString BestTimesKey(const char* what, PuzzleType gameType, int level, int place);
 
 void GetBestTimes(const ui::SettingsStore& store, BestTimesTable& bestTimes);
 void SaveBestTimes(ui::SettingsStore& store, const BestTimesTable& bestTimes);

@@ -13,7 +13,7 @@ namespace cw {
 // "" when everything holds, else what did not.
 inline std::string CheckSavedGame(std::string_view text) {
   constexpr ClockTime kNow{std::chrono::hours(1000)};
-  for (const int currentType : {kClassic, kSuper}) {
+  for (const PuzzleType currentType : kPuzzleTypes) {
     const LoadedGame loaded = ReadSavedGame(text, currentType, kNow);
     if (loaded.status != LoadedGame::Status::kLoaded) {
       if (loaded.status == LoadedGame::Status::kDamaged && loaded.error.empty())

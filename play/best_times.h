@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/grid.h"
 #include "engine/translatable.h"
 
 namespace cw {
@@ -13,21 +14,21 @@ inline constexpr int kEmptyPlaceTime = 59940;  // 999 minutes: marks an empty pl
 // Stored in English; the table shows it in the player's language (context "BestTimes").
 inline constexpr const char* kDefaultBestName = CW_TRANSLATABLE("BestTimes", "Anonymous");
 
-// Indexed [type - 1][level][place], place 0 the fastest; each table stays sorted by time.
+// Indexed [TypeIndex(type)][level][place], place 0 the fastest; each table stays sorted by time.
 struct BestTimesTable {
   std::array<std::array<std::array<int, kPlaces>, 5>, 2> BestTimes{};
   std::array<std::array<std::array<std::string, kPlaces>, 5>, 2> BestNames{};
 
   BestTimesTable() { ResetAll(); }
   void ResetAll() {
-    for (int type = 0; type < 2; ++type)
-      for (int level = 0; level < 5; ++level) Reset(type + 1, level);
+    for (const PuzzleType type : kPuzzleTypes)
+      for (int level = 0; level < 5; ++level) Reset(type, level);
   }
-  // Empties the table of one puzzle type (1 or 2) and level.
-  void Reset(int gameType, int level) {
+  // Empties the table of one puzzle type and level.
+  void Reset(PuzzleType gameType, int level) {
     for (int place = 0; place < kPlaces; ++place) {
-      BestTimes[gameType - 1][level][place] = kEmptyPlaceTime;
-      BestNames[gameType - 1][level][place] = kDefaultBestName;
+      BestTimes[TypeIndex(gameType)][level][place] = kEmptyPlaceTime;
+      BestNames[TypeIndex(gameType)][level][place] = kDefaultBestName;
     }
   }
 };

@@ -4,13 +4,14 @@
 
 namespace cw {
 
-FinishOutcome EnterFinishTime(BestTimesTable& table, FinishedGame& state, int gameType, int level) {
+FinishOutcome EnterFinishTime(BestTimesTable& table, FinishedGame& state, PuzzleType gameType,
+                              int level) {
   FinishOutcome outcome;
   if (state.FinishTime == 0) return outcome;
   outcome.HasResult = true;
   outcome.Heading = kYourTimeHeading;
-  auto& times = table.BestTimes[gameType - 1][level];
-  auto& names = table.BestNames[gameType - 1][level];
+  auto& times = table.BestTimes[TypeIndex(gameType)][level];
+  auto& names = table.BestNames[TypeIndex(gameType)][level];
   const int finish = state.FinishTime;
   if (finish >= kEmptyPlaceTime) return outcome;
   for (int place = 0; place < kPlaces; ++place) {
@@ -43,11 +44,11 @@ void ApplyChanges(BestTimesTable& table, const std::vector<BestTimesChange>& cha
     FinishedGame result{change.time, true};
     const FinishOutcome entered = EnterFinishTime(table, result, change.gameType, change.level);
     if (entered.NewPlace >= 0)
-      table.BestNames[change.gameType - 1][change.level][entered.NewPlace] = change.name;
+      table.BestNames[TypeIndex(change.gameType)][change.level][entered.NewPlace] = change.name;
   }
 }
 
-std::string BestTimesTitle(int gameType) {
+std::string BestTimesTitle(PuzzleType gameType) {
   return gameType == kClassic ? CW_TRANSLATABLE("BestTimes", "Best Times - Classic Sudoku")
                               : CW_TRANSLATABLE("BestTimes", "Best Times - Super Sudoku");
 }

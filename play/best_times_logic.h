@@ -38,7 +38,8 @@ struct FinishOutcome {
 // with an empty name for the player to type. An entered time clears FinishTime. A practice
 // game (BestTimeAllowed false) or a time that does not qualify changes nothing, so the same
 // result is offered again the next time the dialog opens.
-FinishOutcome EnterFinishTime(BestTimesTable& table, FinishedGame& state, int gameType, int level);
+FinishOutcome EnterFinishTime(BestTimesTable& table, FinishedGame& state, PuzzleType gameType,
+                              int level);
 
 // A change the player made to the tables: a time entered with its name, or a table emptied.
 // Other windows may have changed the stored tables meanwhile, so a window stores its changes,
@@ -46,7 +47,7 @@ FinishOutcome EnterFinishTime(BestTimesTable& table, FinishedGame& state, int ga
 struct BestTimesChange {
   enum class Kind { kEntry, kReset };
   Kind kind = Kind::kEntry;
-  int gameType = 1;
+  PuzzleType gameType = kClassic;
   int level = 0;
   int time = 0;  // seconds, for an entry
   std::string name;
@@ -57,7 +58,7 @@ void ApplyChanges(BestTimesTable& table, const std::vector<BestTimesChange>& cha
 
 // "Best Times - Classic Sudoku" or "Best Times - Super Sudoku", in English; the headings here
 // and the title are translated where they are shown, in the context "BestTimes".
-std::string BestTimesTitle(int gameType);
+std::string BestTimesTitle(PuzzleType gameType);
 // A stored name as the table shows it: "-" for an empty name.
 std::string PlaceNameText(const std::string& name);
 // A stored time as the table shows it: "-" for an empty place.

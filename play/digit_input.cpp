@@ -7,22 +7,22 @@
 
 namespace cw {
 
-int DigitForButton(int index, int gameType, int selectedDigit) {
+int DigitForButton(int index, PuzzleType gameType, int selectedDigit) {
   if (index >= 0 && index < kEraserButton) return gameType == kSuper ? index + 1 : index;
   if (index == kEraserButton) return kEraserDigit;
   return selectedDigit;
 }
 
-int ButtonForDigit(int selectedDigit, int gameType) {
+int ButtonForDigit(int selectedDigit, PuzzleType gameType) {
   if (selectedDigit <= 0) return kEraserButton;
   return gameType == kSuper ? selectedDigit - 1 : selectedDigit;
 }
 
-int DigitForGameType(int selectedDigit, int gameType) {
+int DigitForGameType(int selectedDigit, PuzzleType gameType) {
   return selectedDigit > GridSizeOf(gameType) ? kEraserDigit : selectedDigit;
 }
 
-std::optional<int> ButtonForKey(int charCode, int gameType) {
+std::optional<int> ButtonForKey(int charCode, PuzzleType gameType) {
   if (charCode >= 'a' && charCode <= 'z') charCode -= 'a' - 'A';
   if (charCode >= '0' && charCode <= '9') return charCode - '0';
   if (charCode >= 'A' && charCode <= 'F' && gameType == kSuper) return charCode - 'A' + 10;
@@ -30,7 +30,7 @@ std::optional<int> ButtonForKey(int charCode, int gameType) {
   return std::nullopt;
 }
 
-int TextKeyCode(std::string_view text, int gameType) {
+int TextKeyCode(std::string_view text, PuzzleType gameType) {
   if (text.empty()) return 0;
   const unsigned char first = static_cast<unsigned char>(text.front());
   if (gameType != kSuper) return first;

@@ -26,23 +26,23 @@ inline constexpr int kEraserDigit = -1;
 // SelectedDigit after toolbar button `index` is clicked: a symbol gives its value as a digit,
 // index in Classic and index + 1 in Super (where "0" shows 1), the eraser -1; any other index
 // (Undo and Redo included, which are commands of their own) leaves selectedDigit as it is.
-int DigitForButton(int index, int gameType, int selectedDigit);
+int DigitForButton(int index, PuzzleType gameType, int selectedDigit);
 
 // The toolbar button that shows selectedDigit as chosen: the digit's button, or the eraser
 // for -1 and 0.
-int ButtonForDigit(int selectedDigit, int gameType);
+int ButtonForDigit(int selectedDigit, PuzzleType gameType);
 
 // SelectedDigit to keep after the puzzle type changes to gameType: a value the new grid
 // cannot hold (10..16 chosen in Super) becomes the eraser, so a click never places it.
-int DigitForGameType(int selectedDigit, int gameType);
+int DigitForGameType(int selectedDigit, PuzzleType gameType);
 
 // The toolbar button a typed character selects: "0".."9" give 0..9, "A".."F" (either case,
 // Super only) 10..15, a space the eraser. Anything else selects nothing.
-std::optional<int> ButtonForKey(int charCode, int gameType);
+std::optional<int> ButtonForKey(int charCode, PuzzleType gameType);
 
 // The character code that selects the digit shown as text: in Classic the first character,
 // in Super the symbol when it is one of "0".."9", "A".."F"; 0 when there is none.
-int TextKeyCode(std::string_view text, int gameType);
+int TextKeyCode(std::string_view text, PuzzleType gameType);
 
 // Number of empty cells of the grid's N x N cells.
 int CountEmpty(const Grid& grid);

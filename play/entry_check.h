@@ -10,7 +10,7 @@ namespace cw {
 inline constexpr int kClassicEmptyThreshold = 62;
 inline constexpr int kSuperEmptyThreshold = 160;
 
-inline int EmptyThreshold(int gameType) {
+inline int EmptyThreshold(PuzzleType gameType) {
   return gameType == kSuper ? kSuperEmptyThreshold : kClassicEmptyThreshold;
 }
 

@@ -4,7 +4,7 @@
 
 namespace cw {
 
-GameModel EmptyModel(int gameType) {
+GameModel EmptyModel(PuzzleType gameType) {
   GameModel model;
   model.gameType = gameType;
   const int n = model.Size();
@@ -64,7 +64,7 @@ void Game::PlayEntry(const Grid& solution, ClockTime now) {
   }
 }
 
-void Game::ChangeType(int gameType) {
+void Game::ChangeType(PuzzleType gameType) {
   GameModel model = EmptyModel(gameType);
   model.level = model_.level;
   Install(std::move(model));

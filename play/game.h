@@ -44,7 +44,7 @@ class Game {
   // Turns model.puzzle into a running game from now: the givens, an empty history, the clock.
   void StartPlay(ClockTime now);
   // An empty board of another puzzle type; the level of the last game is kept.
-  void ChangeType(int gameType);
+  void ChangeType(PuzzleType gameType);
 
   // Input reaches the board only while a game runs or a puzzle is being entered.
   bool AcceptsInput() const { return model_.mode != Mode::kIdle; }

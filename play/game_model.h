@@ -24,7 +24,7 @@ using CellSet = std::bitset<kMaxCells>;
 enum class Mode { kIdle, kPlaying, kEntering };
 
 struct GameModel {
-  int gameType = kClassic;
+  PuzzleType gameType = kClassic;
   int level = 0;       // the level of the game on the board, 0..4
   int gameNumber = 0;  // 0 for a puzzle the player entered
   Grid solution, puzzle, board;
@@ -52,6 +52,6 @@ struct GameModel {
 };
 
 // An empty board of gameType: no game, every grid cleared, nothing pencilled.
-GameModel EmptyModel(int gameType);
+GameModel EmptyModel(PuzzleType gameType);
 
 }  // namespace cw

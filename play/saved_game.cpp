@@ -52,7 +52,7 @@ std::optional<bool> ToBool(std::string_view field) {
   return std::nullopt;
 }
 
-const char* TypeName(int gameType) {
+const char* TypeName(PuzzleType gameType) {
   return gameType == kSuper ? "Super" : "Classic";
 }
 
@@ -119,7 +119,7 @@ class Reader {
     return std::nullopt;
   }
 
-  Grid ReadGrid(int line, const char* name, int gameType) {
+  Grid ReadGrid(int line, const char* name, PuzzleType gameType) {
     Grid grid(GridSizeOf(gameType));
     if (const auto text = Line(line, name)) {
       std::string error;
@@ -160,10 +160,10 @@ struct GameLine {
   int seconds = 0;
   bool bestTimeAllowed = true;
   bool solveMode = false;
-  int gameType = kClassic;
+  PuzzleType gameType = kClassic;
 };
 
-GameLine ReadGameLine(Reader& reader, int currentType) {
+GameLine ReadGameLine(Reader& reader, PuzzleType currentType) {
   GameLine game;
   game.gameType = currentType;
   const auto text = reader.Line(2, "the game");
@@ -197,7 +197,9 @@ GameLine ReadGameLine(Reader& reader, int currentType) {
   flag(3, game.bestTimeAllowed);
   if (count >= kFieldCount) {
     flag(4, game.solveMode);
-    number(5, kClassic, kSuper, game.gameType);
+    int typeNumber = TypeNumber(game.gameType);
+    number(5, TypeNumber(kClassic), TypeNumber(kSuper), typeNumber);
+    if (const auto type = TypeFromNumber(typeNumber)) game.gameType = *type;
   }
   return game;
 }
@@ -248,7 +250,7 @@ std::string GridToText(const Grid& grid) {
   return text;
 }
 
-std::optional<Grid> TextToGrid(std::string_view text, int gameType, std::string& error) {
+std::optional<Grid> TextToGrid(std::string_view text, PuzzleType gameType, std::string& error) {
   const int n = GridSizeOf(gameType);
   const std::vector<std::string_view> fields = Split(text, '|');
   const int needed = 4 + n * n;
@@ -292,7 +294,7 @@ std::string SavedGameText(const GameModel& model, int elapsedSeconds, std::strin
   text += std::to_string(model.gameNumber) + "|" + std::to_string(model.level) + "|" +
           std::to_string(model.Entering() ? 0 : elapsedSeconds) + "|" +
           flag(model.bestTimeAllowed) + "|" + flag(model.Entering()) + "|" +
-          std::to_string(model.gameType) + std::string(kLineEnd);
+          std::to_string(TypeNumber(model.gameType)) + std::string(kLineEnd);
   if (!model.Entering()) {
     text += GridToText(model.solution) + std::string(kLineEnd);
     text += GridToText(model.puzzle) + std::string(kLineEnd);
@@ -308,7 +310,7 @@ std::string KeptGameText(const GameModel& model, int elapsedSeconds, std::string
          flag(model.coaching) + flag(model.autoPencil) + std::string(kLineEnd);
 }
 
-LoadedGame ReadSavedGame(std::string_view text, int currentType, ClockTime now) {
+LoadedGame ReadSavedGame(std::string_view text, PuzzleType currentType, ClockTime now) {
   LoadedGame loaded;
   // Editors on some systems start a UTF-8 file with a byte-order mark.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

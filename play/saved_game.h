@@ -30,7 +30,7 @@ namespace cw {
 std::string GridToText(const Grid& grid);
 // The grid of a line of grid text for a puzzle of gameType. Fields after the last value are
 // ignored. On a fault returns nothing and says in error which field is wrong and why.
-std::optional<Grid> TextToGrid(std::string_view text, int gameType, std::string& error);
+std::optional<Grid> TextToGrid(std::string_view text, PuzzleType gameType, std::string& error);
 
 // The file's text for a game in progress or a puzzle being entered. elapsedSeconds is the time
 // played so far (an entry always writes 0); version reads like "2.1.0".
@@ -55,6 +55,6 @@ struct LoadedGame {
 // played; coaching and auto pencil are as a choices line names them (off without one) and left
 // for the caller to apply. currentType is the
 // puzzle type of a file that does not name one.
-LoadedGame ReadSavedGame(std::string_view text, int currentType, ClockTime now);
+LoadedGame ReadSavedGame(std::string_view text, PuzzleType currentType, ClockTime now);
 
 }  // namespace cw

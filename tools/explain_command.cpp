@@ -7,7 +7,7 @@ namespace cw {
 namespace {
 
 // "r3c5=7 r3c6=2", each candidate with its sign.
-std::string Candidates(const std::vector<logic::CellDigit>& list, char sign, int gameType) {
+std::string Candidates(const std::vector<logic::CellDigit>& list, char sign, PuzzleType gameType) {
   const int n = GridSizeOf(gameType);
   std::string text;
   for (const logic::CellDigit& c : list) {

@@ -14,7 +14,7 @@
 namespace cw {
 namespace {
 
-int ParseType(const std::string& text) {
+PuzzleType ParseType(const std::string& text) {
   if (text == "classic") return kClassic;
   if (text == "super") return kSuper;
   throw UsageError("--type takes classic or super, not '" + text + "'");
@@ -33,10 +33,10 @@ ItemOutput GenerateLine(const GenerateOptions& options, int number) {
     return {"", "cellwright-cli: generating game " + std::to_string(number) + " was cancelled\n",
             true};
   }
-  std::string line = std::to_string(game->number) + ' ' + std::to_string(game->gameType) + ' ' +
-                     std::to_string(game->level) + ' ' +
-                     GridToString(game->solution, game->gameType) + ' ' +
-                     GridToString(game->puzzle, game->gameType);
+  std::string line =
+      std::to_string(game->number) + ' ' + std::to_string(TypeNumber(game->gameType)) + ' ' +
+      std::to_string(game->level) + ' ' + GridToString(game->solution, game->gameType) + ' ' +
+      GridToString(game->puzzle, game->gameType);
   if (options.rate) line += '\t' + RatingFields(logic::RatePuzzle(game->puzzle));
   return {line + '\n', "", false};
 }

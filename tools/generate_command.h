@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/grid.h"
+
 namespace cw {
 
 struct GenerateOptions {
-  int gameType = 0;
+  PuzzleType gameType = kClassic;
   int level = 0;
   int number = 0;  // 0 draws every game's number at random
   int count = 1;

@@ -17,7 +17,7 @@ namespace cw {
 // before it.
 struct PuzzleLine {
   Grid puzzle;
-  int gameType = kClassic;
+  PuzzleType gameType = kClassic;
   std::string source;  // the file name, or "standard input"
   int lineNumber = 0;
   int index = 0;

@@ -69,7 +69,7 @@ std::string Shown(const Character& c) {
   return buffer;
 }
 
-bool IsSymbol(char32_t code, int gameType) {
+bool IsSymbol(char32_t code, PuzzleType gameType) {
   if (code == '.' || (code >= '0' && code <= '9')) return true;
   return gameType == kSuper && ((code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f'));
 }
@@ -82,15 +82,15 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text;
 }
 
-bool ReadPuzzleLine(std::string_view text, Grid& puzzle, int& gameType, std::string& error) {
+bool ReadPuzzleLine(std::string_view text, Grid& puzzle, PuzzleType& gameType, std::string& error) {
   const std::vector<Character> characters = Characters(text);
   const size_t count = characters.size();
-  gameType = count == 81 ? kClassic : count == 256 ? kSuper : 0;
-  if (gameType == 0) {
+  if (count != 81 && count != 256) {
     error =
         "a puzzle has 81 symbols (Classic) or 256 (Super), this line has " + std::to_string(count);
     return false;
   }
+  gameType = count == 81 ? kClassic : kSuper;
   for (size_t i = 0; i < count; ++i) {
     if (IsSymbol(characters[i].code, gameType)) continue;
     error = "unexpected symbol '" + Shown(characters[i]) + "' at position " + std::to_string(i + 1);

@@ -10,7 +10,7 @@ namespace cw {
 
 // Reads a trimmed puzzle line: 81 symbols for Classic, 256 for Super. On failure returns false
 // and says why in error, counting characters (not bytes) and showing unprintable ones escaped.
-bool ReadPuzzleLine(std::string_view text, Grid& puzzle, int& gameType, std::string& error);
+bool ReadPuzzleLine(std::string_view text, Grid& puzzle, PuzzleType& gameType, std::string& error);
 
 // text without a UTF-8 byte-order mark at its start.
 std::string_view WithoutByteOrderMark(std::string_view text);

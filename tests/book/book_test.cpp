@@ -56,7 +56,7 @@ struct Shape {
   std::vector<std::string> rows, columns;
 };
 
-Shape ShapeOfGrid(const std::string& grid, int gameType) {
+Shape ShapeOfGrid(const std::string& grid, PuzzleType gameType) {
   const int n = GridSizeOf(gameType);
   Shape shape;
   for (int k = 0; k < n; ++k) {
@@ -163,7 +163,8 @@ BookGrids ReadBook(const QString& pdfText) {
 
 struct BookCase {
   std::string type;
-  int gameType, level, number, count, perPage, pages;
+  PuzzleType gameType;
+  int level, number, count, perPage, pages;
 };
 
 void PrintTo(const BookCase& c, std::ostream* os) {

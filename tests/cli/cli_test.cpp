@@ -42,7 +42,7 @@ std::vector<std::string> Fields(const std::string& line) {
 }
 
 // True when solution is a complete valid grid that keeps every given of puzzle.
-bool IsSolutionOf(const std::string& solution, const std::string& puzzle, int gameType) {
+bool IsSolutionOf(const std::string& solution, const std::string& puzzle, PuzzleType gameType) {
   Grid s, p;
   std::string error;
   if (!GridFromString(solution, gameType, s, error) || !GridFromString(puzzle, gameType, p, error))
@@ -95,7 +95,7 @@ TEST(CliGenerate, CountGamesEachWithAUniqueSolutionThatSolveConfirms) {
       const auto f = Fields(lines[k]);
       ASSERT_EQ(f.size(), 5u);
       EXPECT_EQ(f[0], std::to_string(1000 + k));
-      EXPECT_EQ(f[1], std::to_string(gameType));
+      EXPECT_EQ(f[1], std::to_string(TypeNumber(gameType)));
       EXPECT_EQ(f[2], level);
       EXPECT_TRUE(IsSolutionOf(f[3], f[4], gameType));
       puzzles += f[4] + "\n";

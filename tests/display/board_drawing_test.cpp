@@ -25,7 +25,7 @@ class DrawingTest : public ::testing::Test {
   ~DrawingTest() override { SetScreenHeightForTests(0); }
 
   // An empty board of gameType, laid out and shown by the view.
-  void ShowModel(int gameType) {
+  void ShowModel(PuzzleType gameType) {
     model = EmptyModel(gameType);
     view.Layout(gameType);
     view.SetModel(&model);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The screen-only looks, in both board sizes: off unless asked for, and never on paper.
-class ScreenLookTest : public DrawingTest, public ::testing::WithParamInterface<int> {
+class ScreenLookTest : public DrawingTest, public ::testing::WithParamInterface<PuzzleType> {
  protected:
   ScreenLookTest() { ShowModel(GetParam()); }
   QColor Centre(const QImage& image, int t) const {

@@ -16,7 +16,7 @@ namespace {
 class LayoutTest : public ::testing::Test {
  protected:
   void TearDown() override { SetScreenHeightForTests(0); }
-  void Layout(int gameType, int screenHeight = 1024) {
+  void Layout(PuzzleType gameType, int screenHeight = 1024) {
     SetScreenHeightForTests(screenHeight);
     form.LayoutBoard(gameType);
   }
@@ -30,7 +30,7 @@ class LayoutTest : public ::testing::Test {
 };
 
 struct SizeCase {
-  int gameType;
+  PuzzleType gameType;
   int screenHeight;
   int cellWidth;
   double cellFont;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardSizeTest,
 TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
   settings.GridColour = 0x00FF00;
   const QColor green(0, 255, 0);
-  for (int gameType : {kClassic, kSuper}) {
+  for (PuzzleType gameType : {kClassic, kSuper}) {
     Layout(gameType);
     const BoardGeometry& g = Geometry();
     const int step = g.cellSize - 15;
@@ -87,18 +87,18 @@ TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
     const int along = View().CellRect(g.b / 2).center().x();
     for (int i = 0; i <= g.b; ++i) {
       const int at = i == g.b ? step * g.n : step * i * g.b + 15;
-      EXPECT_EQ(g.lineAt[i], at) << gameType << " line " << i;
+      EXPECT_EQ(g.lineAt[i], at) << TypeNumber(gameType) << " line " << i;
       const int pixel = Pixels(at);
       ASSERT_LT(pixel, image.width());
       for (int across : {pixel - 1, pixel}) {
-        EXPECT_EQ(image.pixelColor(across, along), green) << gameType << " line " << i;
-        EXPECT_EQ(image.pixelColor(along, across), green) << gameType << " line " << i;
+        EXPECT_EQ(image.pixelColor(across, along), green) << TypeNumber(gameType) << " line " << i;
+        EXPECT_EQ(image.pixelColor(along, across), green) << TypeNumber(gameType) << " line " << i;
       }
-      EXPECT_NE(image.pixelColor(pixel + 2, along), green) << gameType << " line " << i;
+      EXPECT_NE(image.pixelColor(pixel + 2, along), green) << TypeNumber(gameType) << " line " << i;
       // Each line runs the whole length of the board.
       for (int end : {0, image.height() - 1}) {
-        EXPECT_EQ(image.pixelColor(pixel, end), green) << gameType << " line " << i;
-        EXPECT_EQ(image.pixelColor(end, pixel), green) << gameType << " line " << i;
+        EXPECT_EQ(image.pixelColor(pixel, end), green) << TypeNumber(gameType) << " line " << i;
+        EXPECT_EQ(image.pixelColor(end, pixel), green) << TypeNumber(gameType) << " line " << i;
       }
     }
   }
@@ -108,7 +108,7 @@ TEST_F(LayoutTest, BoxLinesStartOnePixelInAndTheLastIsPaintedInsideTheBoard) {
 // left, right or top (its box's foot is the font's descent, below every symbol's ink).
 TEST_F(LayoutTest, EveryMarkLiesInsideItsCell) {
   for (int screen : {1024, 600, 512}) {
-    for (int gameType : {kSuper, kClassic}) {
+    for (PuzzleType gameType : {kSuper, kClassic}) {
       Layout(gameType, screen);
       const int n = Geometry().n;
       for (int k = 0; k < n * n * n; ++k) {
@@ -116,7 +116,7 @@ TEST_F(LayoutTest, EveryMarkLiesInsideItsCell) {
         const QRect mark = View().MarkRect(k);
         ASSERT_TRUE(mark.left() >= inside.left() && mark.right() <= inside.right() &&
                     mark.top() >= inside.top() && mark.bottom() <= inside.bottom() + 3)
-            << gameType << " mark " << k << " at screen height " << screen;
+            << TypeNumber(gameType) << " mark " << k << " at screen height " << screen;
       }
     }
   }
@@ -135,7 +135,7 @@ std::string Ink(const QImage& image) {
 
 struct MarkCase {
   const char* name;
-  int gameType;
+  PuzzleType gameType;
   int screenHeight;
   int cell;
   const char* symbols;
@@ -221,13 +221,13 @@ TEST_F(LayoutTest, TheWindowIsSizedAroundTheBoard) {
 // The layout is in twips; each control sits at the pixels its rectangle rounds to.
 TEST_F(LayoutTest, EveryControlSitsAtThePixelsOfItsLayout) {
   form.SetGameLabel("Game: 42/Hard");
-  for (const int gameType : {kClassic, kSuper}) {
+  for (const PuzzleType gameType : {kClassic, kSuper}) {
     Layout(gameType);
     const auto placements = form.Placements();
     EXPECT_EQ(placements.size(), 13u);
     for (const auto& [widget, twips] : placements)
       EXPECT_EQ(widget->geometry(), PixelRect(twips))
-          << gameType << " " << widget->accessibleName().toStdString();
+          << TypeNumber(gameType) << " " << widget->accessibleName().toStdString();
   }
 }
 
@@ -243,7 +243,7 @@ TEST_F(LayoutTest, TheBannerAndGameLabelFollowTheBoard) {
 }
 
 struct ToolbarCase {
-  int gameType;
+  PuzzleType gameType;
   int width;
   int visible;
   int perRow;

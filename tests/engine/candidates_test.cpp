@@ -9,7 +9,7 @@ namespace {
 const char* const kSolved =
     "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
 
-Grid Parse(const std::string& text, int type = kClassic) {
+Grid Parse(const std::string& text, PuzzleType type = kClassic) {
   Grid g;
   std::string error;
   EXPECT_TRUE(GridFromString(text, type, g, error)) << error;
@@ -26,7 +26,7 @@ class Candidates : public ::testing::Test {
 };
 
 TEST_F(Candidates, EmptyGridHasEveryValueEverywhere) {
-  for (int type : {kClassic, kSuper}) {
+  for (PuzzleType type : {kClassic, kSuper}) {
     engine.SetGameType(type);
     const int n = engine.GridSize;
     Grid empty(n);

@@ -39,8 +39,8 @@ class RecordingHost : public EngineHost {
 };
 
 TEST(GenerateGame, GivesTheEnginesGameAndNamesItBeforeShowingAnyCell) {
-  for (const int type : {kClassic, kSuper}) {
-    SCOPED_TRACE(type);
+  for (const PuzzleType type : {kClassic, kSuper}) {
+    SCOPED_TRACE(TypeNumber(type));
     RecordingHost host;
     const auto game = GenerateGame(type, 3, 42, host);
     ASSERT_TRUE(game.has_value());

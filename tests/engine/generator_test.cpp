@@ -41,7 +41,7 @@ bool PairIsNeeded(Engine& engine, int t) {
 }
 
 struct Band {
-  int type;
+  PuzzleType type;
   int level;
   int minGivens;
   int maxGivens;
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, GeneratedPuzzle,
                          });
 
 TEST(Generator, SameNumberSamePuzzleAndHarderLevelsOnlyRemoveMore) {
-  for (int type : {kClassic, kSuper}) {
+  for (PuzzleType type : {kClassic, kSuper}) {
     SilentHost host;
     Engine engine(host);
     engine.SetGameType(type);

@@ -95,7 +95,7 @@ TEST(StepsToNextPlacement, CutTheLogicalSolutionAtEachPlacement) {
 }
 
 struct GameCase {
-  int gameType;
+  PuzzleType gameType;
   int level;
   int count;
 };

@@ -22,7 +22,7 @@ struct Answer {
 
 // The engine's search: its count, and where that is one, the solution a stop-at-first search
 // from the same random state reaches.
-Answer EngineAnswer(const Grid& puzzle, int gameType) {
+Answer EngineAnswer(const Grid& puzzle, PuzzleType gameType) {
   SilentHost host;
   Engine engine(host);
   engine.SetGameType(gameType);
@@ -41,7 +41,7 @@ Answer EngineAnswer(const Grid& puzzle, int gameType) {
   return {count, work};
 }
 
-void ExpectSameAnswer(const Grid& puzzle, int gameType) {
+void ExpectSameAnswer(const Grid& puzzle, PuzzleType gameType) {
   const Answer expected = EngineAnswer(puzzle, gameType);
   const SolveResult result = CountSolutions(puzzle, 2);
   ASSERT_EQ(result.count, expected.count) << GridToString(puzzle, gameType);
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, PublicSet,
 
 struct GeneratedCase {
   const char* name;
-  int gameType;
+  PuzzleType gameType;
   int level;
   int firstNumber;
   int games;

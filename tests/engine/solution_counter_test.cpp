@@ -27,7 +27,7 @@ const char* const kSuperLongTailNone =
     ".A7.E..0.8F75..8..A2.9......A0D....4..137BAB...E.D.0......3...54A...B...19.5..8.CB...1"
     "3....F......9..4D..0...E....4.......D.......B...21.......B....D..C8E..C..D...65.....";
 
-Grid Parse(const std::string& text, int gameType = kClassic) {
+Grid Parse(const std::string& text, PuzzleType gameType = kClassic) {
   Grid g;
   std::string error;
   EXPECT_TRUE(GridFromString(text, gameType, g, error)) << error;

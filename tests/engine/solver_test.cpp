@@ -57,7 +57,7 @@ class Solver : public ::testing::Test {
 };
 
 TEST_F(Solver, FillsAnEmptyGridStartingWithOneInTheFirstShuffledCell) {
-  for (int type : {kClassic, kSuper}) {
+  for (PuzzleType type : {kClassic, kSuper}) {
     engine.SetGameType(type);
     const int n = engine.GridSize;
     engine.Random.Randomize(5);

@@ -14,7 +14,7 @@ namespace {
 
 class HintWindowTest : public ClockedWindowTest {
  protected:
-  void StartGame42(int type = kClassic) {
+  void StartGame42(PuzzleType type = kClassic) {
     Start();
     if (type == kSuper) Item("superItem")->trigger();
     ASSERT_TRUE(MakeGame(42));
@@ -43,7 +43,7 @@ class HintWindowTest : public ClockedWindowTest {
   }
 };
 
-class HintPlayTest : public HintWindowTest, public ::testing::WithParamInterface<int> {};
+class HintPlayTest : public HintWindowTest, public ::testing::WithParamInterface<PuzzleType> {};
 
 TEST_P(HintPlayTest, ShownThenPlayedAsAMoveThatUndoTakesBack) {
   StartGame42(GetParam());

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kSlowGame = 618;  // Super "Devious": known to take minutes
 
-GeneratedGame OnDemand(int gameType, int level, int number) {
+GeneratedGame OnDemand(PuzzleType gameType, int level, int number) {
   SilentHost host;
   return *GenerateGame(gameType, level, number, host);
 }
@@ -30,7 +30,7 @@ class NextGameTest : public WindowTest {
   }
   // Answers New Game's question with Yes; the game the background made is on the board at
   // once, without the puzzle maker, and it is the game of its number.
-  void ExpectNewGameShowsTheReadyGame(int gameType, int level) {
+  void ExpectNewGameShowsTheReadyGame(PuzzleType gameType, int level) {
     ASSERT_TRUE(BecomesReady());
     const int number = Next().Number();
     QSignalSpy makerStarted(&window->Maker(), &PuzzleMaker::Started);
@@ -63,7 +63,7 @@ class NextGameTest : public WindowTest {
 
 struct ReadyCase {
   const char* name;
-  int gameType;
+  PuzzleType gameType;
   int level;
 };
 
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReadyGameTest,
 struct ChangeCase {
   const char* name;
   std::function<void(MainWindow&)> change;
-  int gameType;
+  PuzzleType gameType;
   int level;
 };
 

@@ -22,7 +22,7 @@ const char* const kPuzzle42 =
 class PlayTest : public ClockedWindowTest {
  protected:
   // Starts the program and game 42 of the current level at 10:00:00.
-  MainWindow& StartGame42(int type = kClassic) {
+  MainWindow& StartGame42(PuzzleType type = kClassic) {
     MainWindow& w = Start();
     if (type == kSuper) Item("superItem")->trigger();
     EXPECT_TRUE(MakeGame(42));

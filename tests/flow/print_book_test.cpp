@@ -53,7 +53,7 @@ class PrintBookTest : public WindowTest {
     dialogs.printTo = file;
     Run([request](PrintBookDialog& dialog) {
       const auto box = [&](const char* name) { return dialog.findChild<QComboBox*>(name); };
-      box("bookType")->setCurrentIndex(box("bookType")->findData(request.gameType));
+      box("bookType")->setCurrentIndex(box("bookType")->findData(TypeNumber(request.gameType)));
       box("bookLevel")->setCurrentIndex(request.level);
       dialog.findChild<QSpinBox*>("bookFirstNumber")->setValue(request.firstNumber);
       dialog.findChild<QSpinBox*>("bookCount")->setValue(request.count);

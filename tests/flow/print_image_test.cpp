@@ -147,19 +147,20 @@ TEST_F(PrintImageTest, TheKeyboardCursorAndHighlightsStayOnTheScreen) {
 // The board is drawn on the page at the printer's resolution: the only bitmaps left are the
 // banner's pictures, far lower than the board.
 TEST_F(PrintImageTest, APrintToPdfMakesADocumentWithTheBoardDrawnNotCopied) {
-  for (const int type : {kClassic, kSuper}) {
+  for (const PuzzleType type : {kClassic, kSuper}) {
     window->Course().SetPuzzleType(type);
     dialogs.printTo = Path(type == kClassic ? "classic.pdf" : "super.pdf");
     window->Commands().Run(Command::kPrint);
     QFile pdf(dialogs.printTo);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << type;
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << TypeNumber(type);
     const QByteArray document = pdf.readAll();
     EXPECT_TRUE(document.startsWith("%PDF-"));
     QRegularExpressionMatchIterator images =
         QRegularExpression("/Subtype /Image\\s*/Width \\d+\\s*/Height (\\d+)")
             .globalMatch(QString::fromLatin1(document));
     while (images.hasNext())
-      EXPECT_LT(images.next().captured(1).toInt(), window->Form().boardView->height() / 4) << type;
+      EXPECT_LT(images.next().captured(1).toInt(), window->Form().boardView->height() / 4)
+          << TypeNumber(type);
   }
   EXPECT_TRUE(asked.empty());
 }

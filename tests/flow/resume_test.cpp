@@ -33,7 +33,7 @@ class ResumeTest : public ClockedWindowTest {
 
 struct KeptCase {
   const char* name;
-  int gameType;
+  PuzzleType gameType;
   Command choice;  // coaching or auto pencil, turned on before closing
   const char* item;
 };

@@ -95,10 +95,11 @@ class SavedGamesTest : public WindowTest {
   ClockTime now{std::chrono::hours(2000)};
 };
 
-class GameRoundTripTest : public SavedGamesTest, public ::testing::WithParamInterface<int> {};
+class GameRoundTripTest : public SavedGamesTest,
+                          public ::testing::WithParamInterface<PuzzleType> {};
 
 TEST_P(GameRoundTripTest, AGameSavedMidwayComesBackAfterARestartAndItsClockRunsOn) {
-  const int gameType = GetParam();
+  const PuzzleType gameType = GetParam();
   Start();
   PlayAGame(gameType, 1, 5);
   Wait(330);

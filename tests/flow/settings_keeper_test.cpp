@@ -42,7 +42,8 @@ TEST_F(SettingsKeeperTest, NamesComeBackExactlyAsTyped) {
                                "Zoë Åström", "  spaced  ",   "\"quoted\"", "@home",
                                "comma, too", "Ünïcødé \\x41"};
   for (int i = 0; i < 10; ++i)
-    unstored.push_back({BestTimesChange::Kind::kEntry, i % 2 + 1, i / 5, 60 - i, names[i]});
+    unstored.push_back(
+        {BestTimesChange::Kind::kEntry, kPuzzleTypes[i % 2], i / 5, 60 - i, names[i]});
   ASSERT_TRUE(keeper.StoreBestTimes(best, unstored));
   EXPECT_TRUE(unstored.empty());
   const BestTimesTable written = best;

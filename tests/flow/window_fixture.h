@@ -126,7 +126,7 @@ class WindowTest : public ::testing::Test {
   }
 
   // A numbered game with a right digit, a wrong digit and two pencil marks on the board.
-  void PlayAGame(int gameType, int level, int number) {
+  void PlayAGame(PuzzleType gameType, int level, int number) {
     window->Course().ChooseLevel(level);
     window->Course().SetPuzzleType(gameType);
     ASSERT_TRUE(MakeGame(number));

@@ -8,7 +8,8 @@ namespace {
 
 struct DescriptionCase {
   const char* name;
-  int gameType, t, value;
+  PuzzleType gameType;
+  int t, value;
   bool given, red;
   std::vector<int> marks;
   const char* said;

@@ -11,7 +11,7 @@ namespace {
 
 struct ButtonCase {
   int index;
-  int gameType;
+  PuzzleType gameType;
   int before;
   int expected;
 };
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct KeyCase {
   char key;
-  int gameType;
+  PuzzleType gameType;
   std::optional<int> button;
   int digit;  // SelectedDigit the key leads to, starting from 5
 };
@@ -80,13 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Clicking a given selects its digit through the key of its text, and the toolbar then shows
 // that digit's button pressed: both must lead back to the same value in either puzzle type.
 TEST(DigitInputTest, EveryValueSurvivesTextKeyAndButtonRoundTrips) {
-  for (int type : {kClassic, kSuper}) {
+  for (PuzzleType type : {kClassic, kSuper}) {
     for (int value = 1; value <= GridSizeOf(type); ++value) {
       const int code = TextKeyCode(ValueText(value, type), type);
       const std::optional<int> button = ButtonForKey(code, type);
-      ASSERT_TRUE(button) << "type " << type << " value " << value;
-      EXPECT_EQ(DigitForButton(*button, type, 0), value) << "type " << type;
-      EXPECT_EQ(DigitForButton(ButtonForDigit(value, type), type, 0), value) << "type " << type;
+      ASSERT_TRUE(button) << "type " << TypeNumber(type) << " value " << value;
+      EXPECT_EQ(DigitForButton(*button, type, 0), value) << "type " << TypeNumber(type);
+      EXPECT_EQ(DigitForButton(ButtonForDigit(value, type), type, 0), value)
+          << "type " << TypeNumber(type);
     }
   }
   EXPECT_EQ(ButtonForDigit(kEraserDigit, kSuper), kEraserButton);

@@ -162,7 +162,7 @@ TEST_F(GameTest, ShowSolutionMarksWrongAndEmptyCellsRed) {
 
 // A solution's first cells as an entry, for the too-few-givens question.
 struct Threshold {
-  int gameType;
+  PuzzleType gameType;
   int givens;
   bool asks;
 };

@@ -33,7 +33,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 // A game of gameType under way: a valid solution, every fourth cell given, some cells filled
 // right and some wrong, marks in some empty cells, and a practice game.
-GameModel SampleGame(int gameType) {
+GameModel SampleGame(PuzzleType gameType) {
   GameModel model = EmptyModel(gameType);
   const int n = model.Size();
   const int b = model.BoxSize();
@@ -62,7 +62,7 @@ GameModel SampleGame(int gameType) {
 }
 
 // A puzzle being entered: plain cells only, and the number and level of the game before.
-GameModel SampleEntry(int gameType) {
+GameModel SampleEntry(PuzzleType gameType) {
   GameModel model = EmptyModel(gameType);
   const int n = model.Size();
   for (int t = 0; t < model.CellCount(); t += 5) model.board.At(t) = t % n + 1;
