@@ -19,6 +19,7 @@
 
 #include "bench/timings.h"
 #include "engine/games.h"
+#include "flow/command_table.h"
 #include "flow/game_course.h"
 #include "flow/main_window.h"
 
@@ -51,8 +52,9 @@ std::vector<Ratio>& Ratios() {
 
 // Chooses the type through its menu item, as the player does, and the level.
 void PrepareWindow(MainWindow& window, PuzzleType gameType) {
-  QAction* item = window.findChild<QAction*>(gameType == kClassic ? "classicItem" : "superItem");
-  item->trigger();
+  window.Commands()
+      .Item(gameType == kClassic ? Command::kClassicType : Command::kSuperType)
+      ->trigger();
   if (window.Model().gameType != gameType) Fail("the window did not switch the puzzle type");
   window.Course().ChooseLevel(kDevious);
   QCoreApplication::processEvents();

@@ -15,22 +15,16 @@ PrintBookDialog::PrintBookDialog(PuzzleType gameType, int level, int firstNumber
       first_(new QSpinBox(this)),
       count_(new QSpinBox(this)),
       perPage_(new QComboBox(this)) {
-  setObjectName("printBookDialog");
   setWindowTitle(tr("Print Puzzle Book"));
-  type_->setObjectName("bookType");
   type_->addItem(tr("Classic (9x9)"), TypeNumber(kClassic));
   type_->addItem(tr("Super (16x16)"), TypeNumber(kSuper));
   type_->setCurrentIndex(std::max(0, type_->findData(TypeNumber(gameType))));
-  level_->setObjectName("bookLevel");
   level_->addItems({tr("Very Easy"), tr("Easy"), tr("Medium"), tr("Hard"), tr("Devious")});
   level_->setCurrentIndex(std::clamp(level, 0, kLevelCount - 1));
-  first_->setObjectName("bookFirstNumber");
   first_->setRange(1, kLastGameNumber);
   first_->setValue(std::max(1, firstNumber));
-  count_->setObjectName("bookCount");
   count_->setRange(1, kMostBookGames);
   count_->setValue(kDefaultCount);
-  perPage_->setObjectName("bookPerPage");
   ListPerPage();
   connect(type_, &QComboBox::currentIndexChanged, this, [this] { ListPerPage(); });
 

@@ -114,6 +114,11 @@ bool CommandTable::IsEnabled(Command command) const {
   return triggers.items.front()->isEnabled();
 }
 
+QAction* CommandTable::Item(Command command) const {
+  const Triggers& triggers = triggers_.at(command);
+  return triggers.items.empty() ? nullptr : triggers.items.front();
+}
+
 void CommandTable::Enable(Command command, bool on) {
   Triggers& triggers = triggers_.at(command);
   for (QAction* item : triggers.items) item->setEnabled(on);

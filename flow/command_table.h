@@ -84,6 +84,8 @@ class CommandTable : public QObject {
 
   void SetChecked(Command command, bool checked);
   bool IsEnabled(Command command) const;
+  // The menu item that runs command, or null for a command that only has buttons.
+  QAction* Item(Command command) const;
 
   // The one place where commands are enabled and disabled: for the game's state in a phase.
   void EnableCommands(const Game& game, CommandPhase phase);

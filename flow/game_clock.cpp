@@ -7,7 +7,6 @@
 #include "flow/captions.h"
 #include "flow/clock_source.h"
 #include "flow/command_table.h"
-#include "ui/timer.h"
 
 namespace cw {
 
@@ -16,9 +15,9 @@ GameClock::GameClock(Game& game, ClientArea& form, CommandTable& commands, Capti
     : QObject(parent),
       game_(game),
       form_(form),
-      captions_(captions),
-      timer_(new ui::Timer(500, this)) {
-  connect(timer_, &ui::Timer::Tick, this, [this] { Tick(); });
+      captions_(captions) {
+  tick_.setInterval(500);
+  connect(&tick_, &QTimer::timeout, this, [this] { Tick(); });
   commands.On(Command::kPause, [this] { PauseCommand(); });
 }
 
@@ -50,7 +49,7 @@ void GameClock::Tick() {
 }
 
 bool GameClock::Running() const {
-  return timer_->Enabled();
+  return tick_.isActive();
 }
 
 void GameClock::Hold() {
@@ -66,7 +65,13 @@ void GameClock::Release(bool made) {
 }
 
 void GameClock::Follow() {
-  timer_->SetEnabled(game_.Model().Playing() && !game_.Model().paused && !held_);
+  const bool run = game_.Model().Playing() && !game_.Model().paused && !held_;
+  // A tick that runs keeps its rhythm; one started again begins a fresh half second.
+  if (!run) {
+    tick_.stop();
+  } else if (!tick_.isActive()) {
+    tick_.start();
+  }
 }
 
 }  // namespace cw

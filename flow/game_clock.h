@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include "play/game.h"
 
@@ -12,9 +13,6 @@ namespace cw {
 class Captions;
 class ClientArea;
 class CommandTable;
-namespace ui {
-class Timer;
-}
 
 class GameClock : public QObject {
   Q_OBJECT
@@ -50,7 +48,7 @@ class GameClock : public QObject {
   Game& game_;
   ClientArea& form_;
   Captions& captions_;
-  ui::Timer* timer_;
+  QTimer tick_;
   bool held_ = false;
   PlayedTime playedBefore_{};
 };

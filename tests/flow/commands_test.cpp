@@ -138,28 +138,29 @@ INSTANTIATE_TEST_SUITE_P(States, PuzzleTypeTest,
 
 TEST_F(WindowTest, TheWindowFitsTheBoardOfTheTypeChosen) {
   MainWindow& w = Start();
-  for (const char* type : {"superItem", "classicItem"}) {
+  for (const Command type : {Command::kSuperType, Command::kClassicType}) {
     Item(type)->trigger();
     // The layout takes the new size once its events have run.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.width() == w.Form().width(); })) << type;
-    EXPECT_EQ(w.height(), w.Form().height() + w.menuBar()->height()) << type;
+    SCOPED_TRACE(Item(type)->text().toStdString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.width() == w.Form().width(); }));
+    EXPECT_EQ(w.height(), w.Form().height() + w.menuBar()->height());
   }
 }
 
 TEST_F(WindowTest, ChoosingThePuzzleTypeInUseChangesNothing) {
   MainWindow& w = Start();
   MakeGame(42);
-  Item("classicItem")->trigger();
+  Item(Command::kClassicType)->trigger();
   EXPECT_TRUE(asked.empty());
-  EXPECT_TRUE(Item("classicItem")->isChecked());
+  EXPECT_TRUE(Item(Command::kClassicType)->isChecked());
   EXPECT_TRUE(w.Model().Playing());
   EXPECT_EQ(Board().CellText(2), "3");
 
   answers = {Answer::Yes};
-  Item("superItem")->trigger();
+  Item(Command::kSuperType)->trigger();
   MakeGame(42);
   answers = {Answer::Yes};
-  Item("classicItem")->trigger();
+  Item(Command::kClassicType)->trigger();
   EXPECT_EQ(Questions(), (QStringList{"Abandon current game and change to Super Sudoku?",
                                       "Abandon current game and change to Classic Sudoku?"}));
   EXPECT_EQ(w.Model().gameType, kClassic);
@@ -207,12 +208,13 @@ TEST_F(WindowTest, ShowSolutionMarksInRedEveryCellThatChanges) {
   EXPECT_EQ(Background(board, blank), white);
 
   // A board of another type starts empty, and so does the Classic one after it.
-  for (const char* type : {"superItem", "classicItem"}) {
+  for (const Command type : {Command::kSuperType, Command::kClassicType}) {
     Item(type)->trigger();
+    SCOPED_TRACE(Item(type)->text().toStdString());
     const QImage cleared = Board().grab().toImage();
     for (int t = 0; t < w.Model().CellCount(); ++t) {
-      EXPECT_EQ(Board().CellText(t), "") << type << t;
-      EXPECT_EQ(Background(cleared, t), white) << type << t;
+      EXPECT_EQ(Board().CellText(t), "") << t;
+      EXPECT_EQ(Background(cleared, t), white) << t;
     }
   }
 }

@@ -16,7 +16,7 @@ class HintWindowTest : public ClockedWindowTest {
  protected:
   void StartGame42(PuzzleType type = kClassic) {
     Start();
-    if (type == kSuper) Item("superItem")->trigger();
+    if (type == kSuper) Item(Command::kSuperType)->trigger();
     ASSERT_TRUE(MakeGame(42));
   }
   const GameModel& Model() const { return window->Model(); }
@@ -32,7 +32,7 @@ class HintWindowTest : public ClockedWindowTest {
   // Asks for a hint, agreeing to a practice game, and waits for it.
   const Hint& AskHint() {
     if (Model().bestTimeAllowed) answers = {Answer::Yes};
-    Item("hintItem")->trigger();
+    Item(Command::kHint)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 5000));
     return *Hints().Shown();
   }
@@ -65,7 +65,7 @@ TEST_P(HintPlayTest, ShownThenPlayedAsAMoveThatUndoTakesBack) {
   EXPECT_TRUE(HelpText().startsWith(QString::fromStdString(hint.text)));
   EXPECT_EQ(Model().board, before) << "the first press only shows";
 
-  Item("hintItem")->trigger();
+  Item(Command::kHint)->trigger();
   EXPECT_EQ(Model().board.At(t), digit);
   EXPECT_EQ(digit, Model().solution.At(t));
   ExpectNoHint();
@@ -88,7 +88,7 @@ TEST_F(HintWindowTest, AWrongDigitIsNamedAndOutlinedFirst) {
   EXPECT_EQ(hint.kind, Hint::Kind::kWrongDigit);
   EXPECT_EQ(Board().Hint().outlined, std::vector<int>{t});
   EXPECT_TRUE(HelpText().contains("is wrong"));
-  Item("hintItem")->trigger();
+  Item(Command::kHint)->trigger();
   EXPECT_EQ(Model().board.At(t), 0);
 }
 
@@ -118,14 +118,14 @@ TEST_F(HintWindowTest, EscapeOrAClickTakesTheHintAway) {
 TEST_F(HintWindowTest, NoMeansNoHintAndTheBestTimeStillCounts) {
   StartGame42();
   answers = {Answer::No};
-  Item("hintItem")->trigger();
+  Item(Command::kHint)->trigger();
   EXPECT_FALSE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 300));
   EXPECT_TRUE(Model().bestTimeAllowed);
 }
 
 TEST_F(HintWindowTest, PuzzleRatingSaysHowHardTheGameIs) {
   StartGame42();
-  Item("ratingItem")->trigger();
+  Item(Command::kPuzzleRating)->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, 5000));
   EXPECT_TRUE(Questions()[0].startsWith("Rating: ")) << Questions()[0].toStdString();
   EXPECT_TRUE(Questions()[0].contains("singles only"));
@@ -142,7 +142,7 @@ TEST_F(HintWindowTest, TheSearchRunsBehindTheWindowAndEscapeStopsIt) {
   window->Course().InstallModel(model);
 
   answers = {Answer::Yes};
-  Item("hintItem")->trigger();
+  Item(Command::kHint)->trigger();
   EXPECT_EQ(Hints().Shown(), nullptr) << "the window's thread does not wait for the search";
   QTest::keyClick(window.get(), Qt::Key_Escape);
   EXPECT_FALSE(QTest::qWaitFor([&] { return Hints().Shown() != nullptr; }, 1500));

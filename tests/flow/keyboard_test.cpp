@@ -97,7 +97,7 @@ TEST_F(KeyboardTest, TheCursorHidesUntilAnArrowThenShowsOnTheTopLeftCell) {
   EXPECT_EQ(Board().CursorCell(), 9);
   // A new puzzle type lays the board out again, without the cursor.
   answers = {Answer::Yes};
-  Item("superItem")->trigger();
+  Item(Command::kSuperType)->trigger();
   EXPECT_EQ(Board().CursorCell(), -1);
 }
 
@@ -181,7 +181,7 @@ class SameAsMouseTest : public KeyboardTest, public ::testing::WithParamInterfac
     StartGame42();
     if (GetParam().coaching) {
       answers = {Answer::Yes};
-      Item("coachingItem")->trigger();
+      Item(Command::kCoaching)->trigger();
     }
     if (GetParam().fill == Fill::kSolved)
       WhenShown<QDialog>([](QDialog& dialog) { dialog.close(); });
@@ -268,7 +268,7 @@ TEST_P(ShapeTest, AWrongDigitIsUnderlinedOnlyWithTheOption) {
   const int t = Empty()[0];
   answers = {Answer::Yes};
   if (GetParam() == Mistake::kCoaching) {
-    Item("coachingItem")->trigger();
+    Item(Command::kCoaching)->trigger();
     TypeDigit(Model().solution.At(t) % 9 + 1);
     CursorTo(t);
     Key(Qt::Key_Return);

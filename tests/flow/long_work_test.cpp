@@ -20,7 +20,7 @@ class LongWorkTest : public ClockedWindowTest {
   // Super "Devious" chosen for the next game, as the slow game needs.
   MainWindow& StartSuperDevious() {
     MainWindow& w = Start();
-    Item("superItem")->trigger();
+    Item(Command::kSuperType)->trigger();
     LevelItem(4)->trigger();
     return w;
   }
@@ -58,7 +58,7 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
       << w.windowTitle().toStdString();
   EXPECT_TRUE(BusyPointerShown());
   EXPECT_FALSE(Button("New Game")->isEnabled());
-  EXPECT_FALSE(Menu("gameMenu")->menuAction()->isEnabled());
+  EXPECT_FALSE(MenuOf(Command::kNewGame)->menuAction()->isEnabled());
   EXPECT_FALSE(w.Clock().Running());
   if (pausedMeanwhile) QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   clock += std::chrono::seconds(60);
@@ -81,7 +81,7 @@ TEST_P(EscapeDuringMakingTest, TheGameBeforeGoesOnAsItWasItsTimeUncounted) {
   EXPECT_FALSE(BusyPointerShown());
   EXPECT_TRUE(Button("New Game")->isEnabled());
   EXPECT_TRUE(Button("Pause")->isEnabled());
-  EXPECT_TRUE(Menu("gameMenu")->menuAction()->isEnabled());
+  EXPECT_TRUE(MenuOf(Command::kNewGame)->menuAction()->isEnabled());
   EXPECT_EQ(w.Form().gameLabel->text(), "Game: 42/Devious");
   if (pausedMeanwhile) QTest::mouseClick(Button("Pause"), Qt::LeftButton);
   clock += std::chrono::seconds(5);
@@ -123,8 +123,8 @@ TEST_F(LongWorkTest, CommandsThatChangeTheGameWaitUntilTheWorkEnds) {
 
 TEST_F(LongWorkTest, EscapeStopsASearchAndLeavesTheEntryAsWhenDeclined) {
   MainWindow& w = Start();
-  Item("superItem")->trigger();
-  Item("enterPuzzleItem")->trigger();
+  Item(Command::kSuperType)->trigger();
+  Item(Command::kEnterPuzzle)->trigger();
   // No solution, found only by a long search (see known_puzzles.h), typed in cell by cell.
   for (const known::SymbolRun& run : known::kSlowSuperWithoutSolution) {
     for (int i = 0; i < 4; ++i) {

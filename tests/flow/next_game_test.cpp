@@ -37,7 +37,7 @@ class NextGameTest : public WindowTest {
     QSignalSpy ended(&window->Course(), &GameCourse::NewGameEnded);
     asked.clear();
     answers = {Answer::Yes};
-    Item("newGameItem")->trigger();
+    Item(Command::kNewGame)->trigger();
     EXPECT_EQ(Questions(), QStringList{"Create a new puzzle?"});
     ASSERT_EQ(ended.size(), 1) << "shown at once";
     EXPECT_TRUE(ended.first().first().toBool());
@@ -72,7 +72,7 @@ class ReadyGameTest : public NextGameTest, public ::testing::WithParamInterface<
 TEST_P(ReadyGameTest, NewGameShowsItAtOnceAsItsNumberMakesIt) {
   const ReadyCase& c = GetParam();
   Start();
-  if (c.gameType == kSuper) Item("superItem")->trigger();
+  if (c.gameType == kSuper) Item(Command::kSuperType)->trigger();
   LevelItem(c.level)->trigger();
   ExpectNewGameShowsTheReadyGame(c.gameType, c.level);
   // And again, during a game with moves on the board.
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and it goes on once the work is over.
 TEST_F(NextGameTest, WaitsWhileThePuzzleMakerWorks) {
   MainWindow& w = Start();
-  Item("superItem")->trigger();
+  Item(Command::kSuperType)->trigger();
   LevelItem(4)->trigger();
   w.Course().NewGame(kSlowGame);
   ASSERT_TRUE(w.Maker().Busy());
@@ -135,7 +135,7 @@ TEST_F(NextGameTest, WaitsWhileThePuzzleMakerWorks) {
 
 TEST_F(NextGameTest, ClosingTheWindowEndsItsThread) {
   MainWindow& w = Start();
-  Item("superItem")->trigger();
+  Item(Command::kSuperType)->trigger();
   LevelItem(4)->trigger();
   ASSERT_TRUE(Next().Making());
   answers = {Answer::Yes};

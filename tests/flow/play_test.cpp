@@ -24,7 +24,7 @@ class PlayTest : public ClockedWindowTest {
   // Starts the program and game 42 of the current level at 10:00:00.
   MainWindow& StartGame42(PuzzleType type = kClassic) {
     MainWindow& w = Start();
-    if (type == kSuper) Item("superItem")->trigger();
+    if (type == kSuper) Item(Command::kSuperType)->trigger();
     EXPECT_TRUE(MakeGame(42));
     return w;
   }
@@ -76,7 +76,7 @@ TEST_F(PlayTest, NewGameAsksThenMakesTheGameOnTheBoard) {
   EXPECT_EQ(Questions(), QStringList{"Create a new puzzle?"});
 
   answers = {Answer::Yes};
-  Item("newGameItem")->trigger();
+  Item(Command::kNewGame)->trigger();
   EXPECT_TRUE(WorkEnds());
   EXPECT_TRUE(Model().Playing());
   EXPECT_GE(Model().gameNumber, 0);
@@ -116,11 +116,11 @@ TEST_F(PlayTest, CommandsAreEnabledWhereTheyApply) {
     EXPECT_TRUE(Button("New Game")->isEnabled());
     EXPECT_EQ(Button("Pause")->isEnabled(), s.pause);
     EXPECT_EQ(Button("Show Solution")->isEnabled(), s.restore);
-    EXPECT_EQ(Item("saveItem")->isEnabled(), s.save);
-    EXPECT_EQ(Item("restartItem")->isEnabled(), s.restart);
-    for (const char* name : {"coachingItem", "autoPencilItem", "clearPencilItem"})
-      EXPECT_EQ(Item(name)->isEnabled(), s.coaching) << name;
-    EXPECT_EQ(Item("clearSolutionItem")->isEnabled(), s.clearSolution);
+    EXPECT_EQ(Item(Command::kSave)->isEnabled(), s.save);
+    EXPECT_EQ(Item(Command::kRestart)->isEnabled(), s.restart);
+    for (const Command option : {Command::kCoaching, Command::kAutoPencil, Command::kClearPencil})
+      EXPECT_EQ(Item(option)->isEnabled(), s.coaching) << Item(option)->text().toStdString();
+    EXPECT_EQ(Item(Command::kClearSolution)->isEnabled(), s.clearSolution);
     EXPECT_EQ(w.Clock().Running(), s.pause);
   };
   expect({"playing", true, true, true, true, true, false});
@@ -128,13 +128,13 @@ TEST_F(PlayTest, CommandsAreEnabledWhereTheyApply) {
   answers = {Answer::Yes};
   QTest::mouseClick(Button("Show Solution"), Qt::LeftButton);
   expect({"solution shown", false, false, false, false, false, false});
-  EXPECT_TRUE(Item("newGameItem")->isEnabled());
-  EXPECT_TRUE(Item("loadItem")->isEnabled());
+  EXPECT_TRUE(Item(Command::kNewGame)->isEnabled());
+  EXPECT_TRUE(Item(Command::kLoad)->isEnabled());
 
   w.Course().EnableCommands(true);
   EXPECT_FALSE(Button("New Game")->isEnabled());
-  EXPECT_FALSE(Menu("gameMenu")->menuAction()->isEnabled());
-  EXPECT_FALSE(Menu("levelMenu")->menuAction()->isEnabled());
+  EXPECT_FALSE(MenuOf(Command::kNewGame)->menuAction()->isEnabled());
+  EXPECT_FALSE(MenuOf(Command::kClassicType)->menuAction()->isEnabled());
 }
 
 TEST_F(PlayTest, PlacingDigitsWithMouseToolbarAndKeys) {
@@ -200,7 +200,7 @@ TEST_F(PlayTest, SuperKeysSelectSymbolsAndClassicDropsThemAfterwards) {
   EXPECT_EQ(w.Input().SelectedDigit(), 1);
   QTest::keyClick(&w, Qt::Key_C);
   answers = {Answer::Yes};
-  Item("classicItem")->trigger();
+  Item(Command::kClassicType)->trigger();
   EXPECT_EQ(Questions().back(), "Abandon current game and change to Classic Sudoku?");
   EXPECT_EQ(w.Input().SelectedDigit(), -1);  // 13 cannot stand in a Classic grid
   EXPECT_EQ(w.Form().digitToolbar->Pressed(), kEraserButton);
@@ -354,13 +354,13 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
   EXPECT_FALSE(Board().MarkShown(mark));
 
   answers = {Answer::No};
-  Item("autoPencilItem")->trigger();
-  EXPECT_FALSE(Item("autoPencilItem")->isChecked());
+  Item(Command::kAutoPencil)->trigger();
+  EXPECT_FALSE(Item(Command::kAutoPencil)->isChecked());
   EXPECT_TRUE(Model().bestTimeAllowed);
 
   answers = {Answer::Yes};
-  Item("autoPencilItem")->trigger();
-  EXPECT_TRUE(Item("autoPencilItem")->isChecked());
+  Item(Command::kAutoPencil)->trigger();
+  EXPECT_TRUE(Item(Command::kAutoPencil)->isChecked());
   EXPECT_FALSE(Model().bestTimeAllowed);
   EXPECT_EQ(Questions().back(),
             "Turning auto-pencil on will turn this into a practice game\nand you will not be "
@@ -370,7 +370,7 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
   clock += std::chrono::seconds(3);
   EXPECT_TRUE(TitleBecomes("Cellwright - Time: 0:03   PRACTICE GAME"));
   // With auto pencil on, Clear Pencil Marks does nothing and the right button never pencils.
-  Item("clearPencilItem")->trigger();
+  Item(Command::kClearPencil)->trigger();
   EXPECT_TRUE(Board().MarkShown(9 * 3 + 7 - 1));
   ChooseButton(4);  // "4"
   Click(3, Qt::RightButton);
@@ -383,14 +383,14 @@ TEST_F(PlayTest, PencilMarksByHandAndAutomatically) {
 TEST_F(PlayTest, RestartWithAutoPencilShowsTheMarksAtOnce) {
   StartGame42();
   answers = {Answer::Yes, Answer::Yes};
-  Item("autoPencilItem")->trigger();
+  Item(Command::kAutoPencil)->trigger();
   Place(1, 7);
   Place(0, 6);
   ASSERT_FALSE(Board().MarkShown(9 * 3 + 7 - 1));
 
-  Item("restartItem")->trigger();
+  Item(Command::kRestart)->trigger();
   EXPECT_EQ(Questions().back(), "Restart current game?");
-  EXPECT_TRUE(Item("autoPencilItem")->isChecked());
+  EXPECT_TRUE(Item(Command::kAutoPencil)->isChecked());
   EXPECT_EQ(Caption(1), "");
   // Cell (4,1) may hold 1 or 7 again, and both marks are painted.
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(Board().MarkShown(9 * 3 + d - 1), d == 1 || d == 7) << d;
@@ -409,8 +409,8 @@ TEST_F(PlayTest, CoachingShowsWrongDigitsInRedThroughUndoAndRedo) {
   const int t = FirstEmpty();
   const int right = Model().solution.At(t);
   answers = {Answer::Yes};
-  Item("coachingItem")->trigger();
-  ASSERT_TRUE(Item("coachingItem")->isChecked());
+  Item(Command::kCoaching)->trigger();
+  ASSERT_TRUE(Item(Command::kCoaching)->isChecked());
   Place(t, right % 9 + 1);
   EXPECT_TRUE(RedDigit(Picture(), t));
   Place(t, right);
@@ -421,8 +421,8 @@ TEST_F(PlayTest, CoachingShowsWrongDigitsInRedThroughUndoAndRedo) {
   ChooseButton(kRedoButton);
   EXPECT_FALSE(RedDigit(Picture(), t));
   // Turning coaching off asks nothing more: the game is already a practice game.
-  Item("coachingItem")->trigger();
-  EXPECT_FALSE(Item("coachingItem")->isChecked());
+  Item(Command::kCoaching)->trigger();
+  EXPECT_FALSE(Item(Command::kCoaching)->isChecked());
   EXPECT_EQ(Questions().size(), 1);
 }
 
@@ -445,7 +445,7 @@ TEST_F(PlayTest, UndoAndRedoWalkTheHistoryAndSurviveARestart) {
   EXPECT_EQ(Model().board.At(t), 7);
 
   answers = {Answer::Yes};
-  Item("restartItem")->trigger();
+  Item(Command::kRestart)->trigger();
   EXPECT_EQ(Questions().back(), "Restart current game?");
   EXPECT_EQ(Caption(t), "");
   ChooseButton(kUndoButton);  // back into the attempt before the restart

@@ -23,6 +23,11 @@
 namespace cw {
 namespace {
 
+// The dialog's controls, by the labels the player reads beside them.
+const QString kTypeLabel = "Puzzle &type:", kLevelLabel = "&Level:",
+              kFirstLabel = "&First game number:", kCountLabel = "&Number of puzzles:",
+              kPerPageLabel = "Puzzles per &page:";
+
 QStringList Items(const QComboBox& box) {
   QStringList items;
   for (int k = 0; k < box.count(); ++k) items << box.itemText(k);
@@ -52,12 +57,13 @@ class PrintBookTest : public WindowTest {
   void PrintTo(const QString& file, const BookRequest& request) {
     dialogs.printTo = file;
     Run([request](PrintBookDialog& dialog) {
-      const auto box = [&](const char* name) { return dialog.findChild<QComboBox*>(name); };
-      box("bookType")->setCurrentIndex(box("bookType")->findData(TypeNumber(request.gameType)));
-      box("bookLevel")->setCurrentIndex(request.level);
-      dialog.findChild<QSpinBox*>("bookFirstNumber")->setValue(request.firstNumber);
-      dialog.findChild<QSpinBox*>("bookCount")->setValue(request.count);
-      box("bookPerPage")->setCurrentIndex(box("bookPerPage")->findData(request.perPage));
+      auto* type = Labelled<QComboBox>(dialog, kTypeLabel);
+      type->setCurrentIndex(type->findData(TypeNumber(request.gameType)));
+      Labelled<QComboBox>(dialog, kLevelLabel)->setCurrentIndex(request.level);
+      Labelled<QSpinBox>(dialog, kFirstLabel)->setValue(request.firstNumber);
+      Labelled<QSpinBox>(dialog, kCountLabel)->setValue(request.count);
+      auto* perPage = Labelled<QComboBox>(dialog, kPerPageLabel);
+      perPage->setCurrentIndex(perPage->findData(request.perPage));
       dialog.accept();
     });
   }
@@ -86,15 +92,16 @@ TEST_F(PrintBookTest, TheDialogOffersTheGameShownAndOnlyTheBooksChoices) {
             std::tuple(kSuper, 2, 42));
 
   Run([](PrintBookDialog& dialog) {
-    auto* type = dialog.findChild<QComboBox*>("bookType");
-    auto* level = dialog.findChild<QComboBox*>("bookLevel");
-    auto* perPage = dialog.findChild<QComboBox*>("bookPerPage");
+    auto* type = Labelled<QComboBox>(dialog, kTypeLabel);
+    auto* level = Labelled<QComboBox>(dialog, kLevelLabel);
+    auto* perPage = Labelled<QComboBox>(dialog, kPerPageLabel);
     EXPECT_EQ(Items(*type), QStringList({"Classic (9x9)", "Super (16x16)"}));
     EXPECT_EQ(Items(*level), QStringList({"Very Easy", "Easy", "Medium", "Hard", "Devious"}));
     for (const auto& [name, most] :
-         {std::pair{"bookFirstNumber", 9'999'999}, std::pair{"bookCount", kMostBookGames}}) {
-      auto* number = dialog.findChild<QSpinBox*>(name);
-      EXPECT_EQ(std::pair(number->minimum(), number->maximum()), std::pair(1, most)) << name;
+         {std::pair{kFirstLabel, 9'999'999}, std::pair{kCountLabel, kMostBookGames}}) {
+      auto* number = Labelled<QSpinBox>(dialog, name);
+      EXPECT_EQ(std::pair(number->minimum(), number->maximum()), std::pair(1, most))
+          << name.toStdString();
     }
     EXPECT_EQ(Items(*perPage), QStringList({"1", "2"}));
     perPage->setCurrentIndex(1);

@@ -46,27 +46,27 @@ class PuzzleEntryTest : public WindowTest {
 
 TEST_F(PuzzleEntryTest, EnterAskOnlyWhileAGameRunsAndShowsTheInstructions) {
   MainWindow& w = Start();
-  Item("enterPuzzleItem")->trigger();
+  Item(Command::kEnterPuzzle)->trigger();
   EXPECT_EQ(Questions(), QStringList{kInstructions});
   EXPECT_TRUE(w.Model().Entering());
   EXPECT_EQ(Button("Show Solution")->text(), "Solve Puzzle");
   EXPECT_TRUE(Button("Show Solution")->isEnabled());
-  EXPECT_TRUE(Item("clearSolutionItem")->isEnabled());
-  EXPECT_FALSE(Item("restartItem")->isEnabled());
+  EXPECT_TRUE(Item(Command::kClearSolution)->isEnabled());
+  EXPECT_FALSE(Item(Command::kRestart)->isEnabled());
   EXPECT_FALSE(Button("Pause")->isEnabled());
   EXPECT_TRUE(w.windowTitle().endsWith(" SOLVE MODE"));
 
   asked.clear();
   MakeGame(42);
   answers = {Answer::No};
-  Item("enterPuzzleItem")->trigger();
+  Item(Command::kEnterPuzzle)->trigger();
   EXPECT_EQ(Questions(), QStringList{"Abandon current game and enter a puzzle?"});
   EXPECT_TRUE(w.Model().Playing()) << "No leaves the game as it was";
 }
 
 TEST_F(PuzzleEntryTest, AUniquePuzzleBecomesAnEnteredGameWithItsSolution) {
   MainWindow& w = Start();
-  Item("enterPuzzleItem")->trigger();
+  Item(Command::kEnterPuzzle)->trigger();
   Enter(kPuzzle);
   EXPECT_EQ(BoardText(), kPuzzle);
   EXPECT_EQ(Givens(), 0) << "the entry is plain while it is typed";
@@ -104,7 +104,7 @@ class SolvePathTest : public PuzzleEntryTest, public ::testing::WithParamInterfa
 TEST_P(SolvePathTest, EndsAsThePlayerAnswered) {
   const SolvePath& c = GetParam();
   MainWindow& w = Start();
-  Item("enterPuzzleItem")->trigger();
+  Item(Command::kEnterPuzzle)->trigger();
   Enter(c.entry);
   asked.clear();
   answers = c.answers;
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SolvePathTest, ::testing::ValuesIn(SolvePaths())
 // ends at once as a solved practice game instead of a game whose clock runs on for ever.
 TEST_F(PuzzleEntryTest, AFullEntryEndsAtOnceAsASolvedPracticeGame) {
   MainWindow& w = Start();
-  Item("enterPuzzleItem")->trigger();
+  Item(Command::kEnterPuzzle)->trigger();
   Enter(kSolution);
   asked.clear();
   Solve();
@@ -174,12 +174,12 @@ TEST_F(PuzzleEntryTest, AFullEntryEndsAtOnceAsASolvedPracticeGame) {
   EXPECT_EQ(GridToString(w.Model().board, kClassic), kSolution);
   EXPECT_FALSE(Button("Pause")->isEnabled());
   EXPECT_FALSE(Button("Show Solution")->isEnabled());
-  EXPECT_FALSE(Item("restartItem")->isEnabled());
+  EXPECT_FALSE(Item(Command::kRestart)->isEnabled());
 }
 
 TEST_F(PuzzleEntryTest, SeveralSolutionsKeepTheSecondAndStillPlay) {
   MainWindow& w = Start();
-  Item("enterPuzzleItem")->trigger();
+  Item(Command::kEnterPuzzle)->trigger();
   Enter(Several());
   asked.clear();
   answers = {Answer::Yes};
@@ -193,18 +193,18 @@ TEST_F(PuzzleEntryTest, SeveralSolutionsKeepTheSecondAndStillPlay) {
 
 TEST_F(PuzzleEntryTest, ClearSolutionShowsTheEntryPlain) {
   MainWindow& w = Start();
-  Item("enterPuzzleItem")->trigger();
+  Item(Command::kEnterPuzzle)->trigger();
   Enter(std::string(kPuzzle).substr(0, 20) + std::string(61, '.'));
   answers = {Answer::No};
   Solve();  // too few givens: declined
-  Item("clearSolutionItem")->trigger();
+  Item(Command::kClearSolution)->trigger();
   EXPECT_EQ(Givens(), 0);
   EXPECT_TRUE(w.Model().Entering());
 }
 
 TEST_F(PuzzleEntryTest, ASolvedEntryEndsWithShowSolutionInRedWhereWrong) {
   MainWindow& w = Start();
-  Item("enterPuzzleItem")->trigger();
+  Item(Command::kEnterPuzzle)->trigger();
   Enter(kPuzzle);
   answers = {Answer::No};
   Solve();

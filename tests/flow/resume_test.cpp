@@ -35,7 +35,6 @@ struct KeptCase {
   const char* name;
   PuzzleType gameType;
   Command choice;  // coaching or auto pencil, turned on before closing
-  const char* item;
 };
 
 class KeptGameTest : public ResumeTest, public ::testing::WithParamInterface<KeptCase> {};
@@ -54,17 +53,16 @@ TEST_P(KeptGameTest, ComesBackWithItsClockMarksLevelAndChoices) {
   expected.startTime = clock - std::chrono::seconds(125);
   EXPECT_EQ(window->Model(), expected);
   EXPECT_EQ(window->Form().boardView->Geometry().n, played.Size());
-  EXPECT_TRUE(Item(GetParam().item)->isChecked());
+  EXPECT_TRUE(Item(GetParam().choice)->isChecked());
   EXPECT_EQ(window->Form().gameLabel->text(), "Game: 77/Hard");
   EXPECT_TRUE(TitleBecomes("Cellwright - Time: 2:05   PRACTICE GAME"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, KeptGameTest,
-                         ::testing::Values(KeptCase{"ClassicWithCoaching", kClassic,
-                                                    Command::kCoaching, "coachingItem"},
-                                           KeptCase{"SuperWithAutoPencil", kSuper,
-                                                    Command::kAutoPencil, "autoPencilItem"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Games, KeptGameTest,
+    ::testing::Values(KeptCase{"ClassicWithCoaching", kClassic, Command::kCoaching},
+                      KeptCase{"SuperWithAutoPencil", kSuper, Command::kAutoPencil}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ResumeTest, APuzzleBeingEnteredComesBackToBeEntered) {
   StartWithResume(true);

@@ -36,20 +36,21 @@ TEST_F(StartupTest, StartsWithAnEmptyClassicBoardAndNoGameCommands) {
   EXPECT_EQ(w.Course().SelectedLevel(), 3);
   EXPECT_EQ(w.Model().level, 3);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(LevelItem(i)->isChecked(), i == 3);
-  EXPECT_TRUE(Item("classicItem")->isChecked());
-  EXPECT_FALSE(Item("superItem")->isChecked());
+  EXPECT_TRUE(Item(Command::kClassicType)->isChecked());
+  EXPECT_FALSE(Item(Command::kSuperType)->isChecked());
   EXPECT_FALSE(w.Model().Playing());
   EXPECT_EQ(w.Form().ClassicPanelSize(), w.Form().printPanel->size());
 
-  for (const char* name : {"saveItem", "restartItem", "coachingItem", "autoPencilItem",
-                           "clearPencilItem", "clearSolutionItem"})
-    EXPECT_FALSE(Item(name)->isEnabled()) << name;
+  for (const Command command :
+       {Command::kSave, Command::kRestart, Command::kCoaching, Command::kAutoPencil,
+        Command::kClearPencil, Command::kClearSolution})
+    EXPECT_FALSE(Item(command)->isEnabled()) << Item(command)->text().toStdString();
   EXPECT_FALSE(Button("Pause")->isEnabled());
   EXPECT_FALSE(Button("Show Solution")->isEnabled());
   EXPECT_FALSE(w.Clock().Running());
   EXPECT_TRUE(Button("New Game")->isEnabled());
-  EXPECT_TRUE(Menu("gameMenu")->menuAction()->isEnabled());
-  EXPECT_TRUE(Menu("levelMenu")->menuAction()->isEnabled());
+  EXPECT_TRUE(MenuOf(Command::kNewGame)->menuAction()->isEnabled());
+  EXPECT_TRUE(MenuOf(Command::kClassicType)->menuAction()->isEnabled());
   EXPECT_EQ(Button("Show Solution")->text(), "Show Solution");
 }
 
@@ -63,37 +64,39 @@ TEST_F(StartupTest, BestTimesBeforeAnyGameOpensOnTheLevelChosen) {
     level = Named<QTabBar>(*dialog, "Levels")->currentIndex();
     Named<QPushButton>(*dialog, "Close")->click();
   });
-  Item("bestTimesItem")->trigger();
+  Item(Command::kBestTimes)->trigger();
   EXPECT_EQ(level, 3);
 }
 
 TEST_F(StartupTest, TheMenusCarryTheirCaptionsInOrder) {
   Start();
-  auto captions = [this](const char* name) {
+  // The captions of the menu that holds command's item.
+  auto captions = [this](Command command) {
     QStringList texts;
-    for (QAction* item : Menu(name)->actions()) texts << (item->isSeparator() ? "-" : item->text());
+    for (QAction* item : MenuOf(command)->actions())
+      texts << (item->isSeparator() ? "-" : item->text());
     return texts.join(",");
   };
-  EXPECT_EQ(Menu("gameMenu")->title(), "&Game");
-  EXPECT_EQ(captions("gameMenu"),
+  EXPECT_EQ(MenuOf(Command::kNewGame)->title(), "&Game");
+  EXPECT_EQ(captions(Command::kNewGame),
             "&New Game,&Restart Game,Select &Game...,-,&Hint,Puzzle Ra&ting...,-,&Enter Puzzle,"
             "&Clear Solution,-,"
             "&Save Game...,&Load Game...,-,Save as &Image...,-,&Best Times...,-,&Print...,"
             "Print Puzzle B&ook...,E&xit");
-  EXPECT_EQ(captions("levelMenu"),
+  EXPECT_EQ(captions(Command::kClassicType),
             "Classic (9x9),Super (16x16),-,&Very Easy,&Easy,&Medium,&Hard,&Devious");
-  EXPECT_EQ(captions("optionsMenu"),
+  EXPECT_EQ(captions(Command::kOptions),
             "&Coaching Mode,&Auto Pencil,-,Clear &Pencil Marks,-,&Options");
-  EXPECT_EQ(captions("helpMenu"), "&Instructions,-,&About...");
+  EXPECT_EQ(captions(Command::kAbout), "&Instructions,-,&About...");
 }
 
 TEST_F(StartupTest, AStoredSuperGameStillStartsClassic) {
   Store().setValue("Settings/Difficulty", "4");
   MainWindow& w = Start();
-  Item("superItem")->trigger();
+  Item(Command::kSuperType)->trigger();
   EXPECT_EQ(w.Model().gameType, kSuper);
   answers = {Answer::Yes};
-  Item("exitItem")->trigger();
+  Item(Command::kExit)->trigger();
   Start();
   EXPECT_EQ(window->Model().gameType, kClassic);
   EXPECT_EQ(Board().Geometry().n, 9);
@@ -129,7 +132,7 @@ class ExitTest : public WindowTest, public ::testing::WithParamInterface<CloseBy
         QTest::mouseClick(Button("Exit"), Qt::LeftButton);
         break;
       case CloseBy::kExitMenu:
-        Item("exitItem")->trigger();
+        Item(Command::kExit)->trigger();
         break;
     }
   }

@@ -95,9 +95,13 @@ class WindowTest : public ::testing::Test {
     return texts;
   }
 
-  // The menu item or menu of that name in the window.
-  QAction* Item(const char* name) const { return Find<QAction>(name); }
-  QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
+  // The menu item that runs command, and the menu it is on.
+  QAction* Item(Command command) const {
+    QAction* item = window->Commands().Item(command);
+    EXPECT_NE(item, nullptr);
+    return item;
+  }
+  QMenu* MenuOf(Command command) const { return qobject_cast<QMenu*>(Item(command)->parent()); }
   // The button the player knows by that name ("Show Solution", whatever its text says now).
   QPushButton* Button(const char* name) const {
     QPushButton* found = Named<QPushButton>(*window, name);
@@ -105,9 +109,7 @@ class WindowTest : public ::testing::Test {
     return found;
   }
   // The item of level 0..4 on the Level menu.
-  QAction* LevelItem(int level) const {
-    return window->findChildren<QAction*>("levelItems").value(level);
-  }
+  QAction* LevelItem(int level) const { return Item(kLevelCommands[level]); }
   BoardView& Board() const { return *window->Form().boardView; }
 
   void Click(int t, Qt::MouseButton button = Qt::LeftButton) const {
@@ -168,14 +170,6 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
   std::vector<ui::MessagePrompt> asked;
   std::deque<Answer> answers;  // Answer::Yes or Answer::No for each question, in order
-
- private:
-  template <class T>
-  T* Find(const char* name) const {
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
 };
 
 // A window whose clock stands still until the test moves it.
