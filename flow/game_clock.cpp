@@ -12,10 +12,7 @@ namespace cw {
 
 GameClock::GameClock(Game& game, ClientArea& form, CommandTable& commands, Captions& captions,
                      QObject* parent)
-    : QObject(parent),
-      game_(game),
-      form_(form),
-      captions_(captions) {
+    : QObject(parent), game_(game), form_(form), captions_(captions) {
   tick_.setInterval(500);
   connect(&tick_, &QTimer::timeout, this, [this] { Tick(); });
   commands.On(Command::kPause, [this] { PauseCommand(); });
