@@ -71,6 +71,7 @@ void GameCourse::NewGame(int gameNumber) {
   // only shows the generator's work meanwhile.
   clock_.Hold();
   making_ = true;
+  labelBefore_ = form_.gameLabel->text();
   workShown_ = false;
   maker_.MakeGame(game_.Model().gameType, selectedLevel_, gameNumber,
                   [this](std::optional<GeneratedGame> made) { GameMade(std::move(made)); });
@@ -84,6 +85,7 @@ void GameCourse::GameMade(std::optional<GeneratedGame> made) {
     // Stopped by the player: the game goes on as before (paused or not), the time spent
     // waiting not counted.
     ShowModel();
+    captions_.ShowGameLabel(labelBefore_);
     emit NewGameEnded(false);
     return;
   }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <optional>
 
 #include "engine/games.h"
@@ -95,6 +96,8 @@ class GameCourse : public QObject {
   int selectedLevel_ = 0;
   bool closing_ = false;
   bool making_ = false;
+  // The label before the making named its game: a stopped making shows it again.
+  QString labelBefore_;
   // The command table refuses commands from the start of the work; the controls grey out and
   // the board shows the work only at the first progress, so a quick puzzle never flickers them.
   bool workShown_ = false;

@@ -98,6 +98,21 @@ INSTANTIATE_TEST_SUITE_P(Pause, EscapeDuringMakingTest, ::testing::Bool(),
                            return c.param ? "PausedMeanwhile" : "Running";
                          });
 
+TEST_F(LongWorkTest, EscapeBeforeAnyGameLeavesTheEmptyBoardAsItWas) {
+  MainWindow& w = StartSuperDevious();
+  const GameModel before = w.Model();
+  const QString label = w.Form().gameLabel->text();
+  QSignalSpy ended(&w.Course(), &GameCourse::NewGameEnded);
+  w.Course().NewGame(kSlowGame);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return w.Form().gameLabel->text() == "Game: 618/Devious"; }, kWaitMs));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(ended.wait(kWaitMs));
+  EXPECT_EQ(w.Model(), before);
+  EXPECT_EQ(w.Form().gameLabel->text(), label);
+  EXPECT_EQ(w.windowTitle(), "Cellwright V2.1.0");
+}
+
 // Right after New Game the controls are not greyed yet (they are at the first progress), but
 // nothing may change the game under the work: the command table refuses what the busy state
 // disables, and keeps Pause.
