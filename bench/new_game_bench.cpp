@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <chrono>
 #include <cstdio>
@@ -57,7 +58,7 @@ void PrepareWindow(MainWindow& window, PuzzleType gameType) {
       ->trigger();
   if (window.Model().gameType != gameType) Fail("the window did not switch the puzzle type");
   window.Course().ChooseLevel(kDevious);
-  QCoreApplication::processEvents();
+  RunPendingEvents();
 }
 
 // Process CPU time of one call, so that the worker's making and painting done by Qt's own
@@ -82,7 +83,7 @@ void NewGames(benchmark::State& state, MainWindow& window, PuzzleType gameType,
     const auto timeWindow = [&] {
       inWindow.push_back(CpuSecondsOf([&] { MakeInWindow(window, n); }));
       // What the event loop does next: paint the new game.
-      shown.push_back(CpuSecondsOf([] { QCoreApplication::processEvents(); }));
+      shown.push_back(CpuSecondsOf(RunPendingEvents));
       std::this_thread::sleep_for(kIdle);
     };
     const auto timeEngine = [&] {
@@ -118,6 +119,14 @@ void MakeInWindow(MainWindow& window, int n) {
   QEventLoop loop;
   QObject::connect(&window.Course(), &GameCourse::NewGameEnded, &loop, &QEventLoop::quit);
   window.Course().NewGame(n);
+  loop.exec();
+}
+
+void RunPendingEvents() {
+  QEventLoop loop;
+  // Posted last at the lowest priority, as repaints are, the quit comes after every event
+  // already waiting.
+  QCoreApplication::postEvent(&loop, new QEvent(QEvent::Quit), Qt::LowEventPriority);
   loop.exec();
 }
 

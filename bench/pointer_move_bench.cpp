@@ -32,7 +32,7 @@ void PointerMoves(benchmark::State& state, MainWindow& window) {
     QMouseEvent move(QEvent::MouseMove, at, board.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(&board, &move);
-    QApplication::processEvents();
+    RunPendingEvents();
   }
 }
 
