@@ -3,7 +3,7 @@
 #include "display/about_dialog.h"
 #include "flow/command_table.h"
 #include "flow/help.h"
-#include "ui/runtime.h"
+#include "ui/desktop.h"
 
 namespace cw {
 

@@ -7,7 +7,7 @@
 
 #include "cellwright/install_dirs.h"
 #include "display/help_window.h"
-#include "ui/runtime.h"
+#include "ui/desktop.h"
 
 // The resources live in a static library, so they are registered by hand.
 static void RegisterHelpPage() {

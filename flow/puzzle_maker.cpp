@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <utility>
 
-#include "ui/runtime.h"
+#include "ui/desktop.h"
 
 namespace cw {
 namespace {

@@ -11,7 +11,7 @@
 #include "play/digit_input.h"
 #include "tests/flow/modal.h"
 #include "tests/flow/window_fixture.h"
-#include "ui/runtime.h"
+#include "ui/desktop.h"
 
 namespace cw {
 namespace {

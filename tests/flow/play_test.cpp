@@ -8,7 +8,7 @@
 
 #include "display/best_times_dialog.h"
 #include "play/digit_input.h"
-#include "ui/runtime.h"
+#include "ui/desktop.h"
 #include "ui/termination_signals.h"
 #include "window_fixture.h"
 

@@ -32,8 +32,8 @@
 #include "flow/resume_keeper.h"
 #include "tests/common/named.h"
 #include "ui/colour.h"
+#include "ui/desktop.h"
 #include "ui/message_box.h"
-#include "ui/runtime.h"
 
 namespace cw {
 

@@ -1,4 +1,5 @@
-// Services of the run time: the busy pointer and the shell.
+// What the desktop offers the program: the busy pointer and opening files and addresses with
+// their default handler.
 #pragma once
 
 #include <QString>

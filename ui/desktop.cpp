@@ -1,4 +1,4 @@
-#include "ui/runtime.h"
+#include "ui/desktop.h"
 
 #include <QApplication>
 #include <QDesktopServices>
