@@ -1,99 +1,39 @@
 // The Classic counter works on bit boards: for every value, the cells that may hold it, kept as
-// three bands of three rows (27 bits each). One pass over a value's band pairs its rows with its
-// boxes; one pass over its bands pairs the columns of each stack with the bands; what fits no
-// pairing goes, and rows, boxes and columns left with one place fill it. Cells left with one
-// value are filled too. All of that is a few table look-ups and masks per value and band, which
-// is what makes it faster than walking cells and units one by one.
+// three bands of three rows (27 bits each) in the lanes of one vector. Where a row crosses a box
+// (a triad) the value sits in at most one triad of each row and box of a band, so the triads it
+// keeps must pair the band's rows with its boxes one to one; the columns of each stack pair with
+// the bands the same way. Both pairings, and the rows, boxes and columns left with one place,
+// are found with shifts and masks on all three bands at once; cells left with one value are
+// filled too.
 #include "engine/classic_counter.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 
+#include "engine/band_lanes.h"
+
 namespace cw::detail {
 namespace {
 
 // Cell t is bit t % 27 of band t / 27: row r of a band holds bits 9r..9r+8, and box k of a band
-// bits 3k..3k+2 of each of its rows. A triad is where a row crosses a box (three cells).
+// bits 3k..3k+2 of each of its rows. Lane 3 of every vector is spare: it holds all 27 bits in
+// the candidates and the filled cells, so that it never looks empty and never yields a single.
 constexpr int kValues = 9;
 constexpr int kBands = 3;
 constexpr int kBandBits = 27;
 constexpr uint32_t kBandCells = (1u << kBandBits) - 1;
-constexpr uint32_t kRowCells = 0x1FF;     // row 0 of a band
-constexpr uint32_t kBoxCells = 0x1C0E07;  // box 0 of a band
+constexpr uint32_t kRowCells = 0x1FF;     // row 0 of a band, or the nine columns
+constexpr uint32_t kTriads = 0x1249249;   // the first cell of each triad: bits 0, 3, .., 24
+constexpr uint32_t kRowStarts = 0x40201;  // bits 0, 9, 18
+constexpr uint32_t kBoxStarts = 0x49;     // bits 0, 3, 6: also a stack's first column
 
 // Polling a std::function costs about as much as a small node, so it is asked rarely.
 constexpr int64_t kStopPollNodes = 4096;
 
-// Which boxes a row's nine cells reach: bit k for box k.
-constexpr std::array<uint8_t, 512> kRowBoxes = [] {
-  std::array<uint8_t, 512> boxes{};
-  for (int m = 0; m < 512; ++m) {
-    for (int k = 0; k < 3; ++k) {
-      if (m & (7 << (3 * k))) boxes[m] = static_cast<uint8_t>(boxes[m] | 1u << k);
-    }
-  }
-  return boxes;
-}();
-
-// Triads are numbered 3r + k. A value fills one triad in each row and each box of a band, so
-// the triads it fills pair the rows with the boxes one to one. kPaired[t]: the triads of t that
-// belong to such a pairing, 0 when there is none. The columns of a stack pair with its bands
-// the same way.
-constexpr std::array<uint16_t, 512> kPaired = [] {
-  constexpr int kPairings[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
-                                   {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-  std::array<uint16_t, 512> paired{};
-  for (int t = 0; t < 512; ++t) {
-    for (const auto& boxOf : kPairings) {
-      int triads = 0;
-      for (int r = 0; r < 3; ++r) triads |= 1 << (3 * r + boxOf[r]);
-      if ((t & triads) == triads) paired[t] = static_cast<uint16_t>(paired[t] | triads);
-    }
-  }
-  return paired;
-}();
-
-// Whether some row or box of a set of triads holds only one of them: only then can a row or box
-// be down to one cell.
-constexpr std::array<bool, 512> kHasLoneTriad = [] {
-  std::array<bool, 512> lone{};
-  for (int t = 0; t < 512; ++t) {
-    for (int i = 0; i < 3; ++i) {
-      const int row = t >> (3 * i) & 7,
-                box = (t >> i & 1) | (t >> (i + 2) & 2) | (t >> (i + 4) & 4);
-      lone[t] = lone[t] || row == 1 || row == 2 || row == 4 || box == 1 || box == 2 || box == 4;
-    }
-  }
-  return lone;
-}();
-
-// The cells of a set of triads.
-constexpr std::array<uint32_t, 512> kTriadCells = [] {
-  std::array<uint32_t, 512> cells{};
-  for (int t = 0; t < 512; ++t) {
-    for (int i = 0; i < 9; ++i) {
-      if (t & (1 << i)) cells[t] |= 7u << (9 * (i / 3) + 3 * (i % 3));
-    }
-  }
-  return cells;
-}();
-
-// A stack's triads (bit 3b + c: band b, column c of the stack) as columns of the bands: bit
-// 9b + c.
-constexpr std::array<uint32_t, 512> kStackColumns = [] {
-  std::array<uint32_t, 512> columns{};
-  for (int t = 0; t < 512; ++t) {
-    for (int i = 0; i < 9; ++i) {
-      if (t & (1 << i)) columns[t] |= 1u << (9 * (i / 3) + i % 3);
-    }
-  }
-  return columns;
-}();
-
 // The other cells of t's row, column and box, by band.
-constexpr std::array<std::array<uint32_t, kBands>, 81> kPeers = [] {
-  std::array<std::array<uint32_t, kBands>, 81> peers{};
+constexpr std::array<std::array<uint32_t, 4>, 81> kPeers = [] {
+  std::array<std::array<uint32_t, 4>, 81> peers{};
   for (int t = 0; t < 81; ++t) {
     for (int p = 0; p < 81; ++p) {
       const int r = t / 9, c = t % 9, pr = p / 9, pc = p % 9;
@@ -104,52 +44,78 @@ constexpr std::array<std::array<uint32_t, kBands>, 81> kPeers = [] {
   return peers;
 }();
 
-// Nine column bits spread over the three rows of a band.
-constexpr uint32_t ColumnCells(uint32_t columns) {
-  return columns | columns << 9 | columns << 18;
+BandLanes Cell(int t) {
+  std::array<uint32_t, 4> words{};
+  words[t / kBandBits] = 1u << (t % kBandBits);
+  return BandLanes::Load(words);
 }
 
-// The columns a band's cells reach.
-constexpr uint32_t Columns(uint32_t cells) {
-  return (cells | cells >> 9 | cells >> 18) & kRowCells;
+// The bits of a that take part in a one-to-one pairing of three rows with three columns, where
+// bit (r, c) of a is a's own; rc[i][j] holds bit (r + i + 1, c + j + 1) (mod 3) at (r, c). A bit
+// pairs when the other two rows pair with the other two columns one way or the other.
+BandLanes KeepPaired(BandLanes a, BandLanes r1c1, BandLanes r2c2, BandLanes r1c2, BandLanes r2c1) {
+  return a & ((r1c1 & r2c2) | (r1c2 & r2c1));
 }
 
-// m when it holds exactly one bit, else 0 (m is not 0). Branch-free: which lines are down to
-// one place is a coin toss for the branch predictor.
-constexpr uint32_t IfOneBit(uint32_t m) {
-  return m & (0u - static_cast<uint32_t>((m & (m - 1)) == 0));
+// Triads of a band (bit 9r + 3k: row r, box k) with the rows turned by one or two.
+BandLanes NextRow(BandLanes t) {
+  return (t.Shr<9>() | t.Shl<18>()) & BandLanes::All(kTriads);
+}
+BandLanes RowAfterNext(BandLanes t) {
+  return (t.Shr<18>() | t.Shl<9>()) & BandLanes::All(kTriads);
+}
+// ... and with the boxes turned by one or two.
+BandLanes NextBox(BandLanes t) {
+  return (t.Shr<3>() & BandLanes::All(kRowStarts * 9)) |
+         (t.Shl<6>() & BandLanes::All(kRowStarts << 6));
+}
+BandLanes BoxAfterNext(BandLanes t) {
+  return (t.Shr<6>() & BandLanes::All(kRowStarts)) |
+         (t.Shl<3>() & BandLanes::All(kRowStarts * 0x48));
+}
+// A band's columns (bit 3s + c: column c of stack s) with the columns of each stack turned.
+BandLanes NextColumn(BandLanes c) {
+  return (c.Shr<1>() & BandLanes::All(kBoxStarts * 3)) |
+         (c.Shl<2>() & BandLanes::All(kBoxStarts << 2));
+}
+BandLanes ColumnAfterNext(BandLanes c) {
+  return (c.Shr<2>() & BandLanes::All(kBoxStarts)) | (c.Shl<1>() & BandLanes::All(kBoxStarts * 6));
 }
 
-// The cells of a set that hold at least one, at least two and at least three of the values.
-struct Overlap {
-  uint32_t once = 0, twice = 0, thrice = 0;
-  void Add(uint32_t cells) {
-    thrice |= twice & cells;
-    twice |= once & cells;
-    once |= cells;
-  }
+// Bits set in at least one and in at least two of three groups.
+struct Count2 {
+  BandLanes once, twice;
 };
+Count2 CountOf(BandLanes a, BandLanes b, BandLanes c) {
+  return {a | b | c, (a & b) | ((a | b) & c)};
+}
 
-// For every value and band the cells that may hold it. A filled cell keeps its own value's bit
-// and no other, so every row, column and box shows each value at least once while the board
-// can still be solved.
+// For every value the cells that may hold it. A filled cell keeps its own value's bit and no
+// other, so every row, column and box shows each value at least once while the board can still
+// be solved.
 class Board {
  public:
   Board() {
-    for (auto& bands : cand_) bands.fill(kBandCells);
-    for (auto& bands : checked_) bands.fill(~0u);  // nothing was checked yet
-    for (auto& bands : stacksChecked_) bands.fill(~0u);
+    cand_.fill(BandLanes::All(kBandCells));
+    checked_.fill(BandLanes::All(~0u));  // nothing was checked yet
+    filled_ = BandLanes::Load({0, 0, 0, kBandCells});
   }
 
-  // Fills t with value v (0-based) and takes v from its peers; false when t cannot hold v.
-  bool Place(int t, int v) {
-    const int band = t / kBandBits;
-    const uint32_t bit = 1u << (t % kBandBits);
-    if ((cand_[v][band] & bit) == 0) return false;
-    for (auto& bands : cand_) bands[band] &= ~bit;
-    for (int b = 0; b < kBands; ++b) cand_[v][b] &= ~kPeers[t][b];
-    cand_[v][band] |= bit;
-    filled_[band] |= bit;
+  // Fills the cells of a set with value v (0-based) and takes v from their peers; false when
+  // one of them cannot hold v or two of them see each other.
+  bool Place(BandLanes cells, int v) {
+    if (!AndNot(cells, cand_[v]).IsZero()) return false;
+    BandLanes peers = BandLanes::All(0);
+    const auto words = cells.Words();
+    for (int b = 0; b < kBands; ++b) {
+      for (uint32_t w = words[b]; w != 0; w &= w - 1)
+        peers |= BandLanes::Load(kPeers[b * kBandBits + std::countr_zero(w)]);
+    }
+    if (!(peers & cells).IsZero()) return false;
+    const BandLanes own = AndNot(cand_[v], peers);
+    for (auto& values : cand_) values = AndNot(values, cells);
+    cand_[v] = own;
+    filled_ |= cells;
     return true;
   }
 
@@ -159,15 +125,8 @@ class Board {
     for (;;) {
       bool worked = false;
       for (int v = 0; v < kValues; ++v) {
-        for (int b = 0; b < kBands; ++b) {
-          if (cand_[v][b] == checked_[v][b]) continue;
-          if (!CheckBand(v, b)) return false;
-          worked = true;
-        }
-        const auto& cells = cand_[v];
-        const auto& checked = stacksChecked_[v];
-        if (cells[0] == checked[0] && cells[1] == checked[1] && cells[2] == checked[2]) continue;
-        if (!CheckStacks(v)) return false;
+        if (cand_[v] == checked_[v]) continue;
+        if (!Check(v)) return false;
         worked = true;
       }
       if (worked) continue;
@@ -177,21 +136,23 @@ class Board {
     }
   }
 
-  bool Solved() const {
-    return filled_[0] == kBandCells && filled_[1] == kBandCells && filled_[2] == kBandCells;
-  }
+  bool Solved() const { return filled_ == BandLanes::All(kBandCells); }
 
   // An open cell with the fewest values: one with two if there is one.
   int ChooseCell() const {
+    BandLanes once = BandLanes::All(0), twice = once, thrice = once;
+    for (const BandLanes& cells : cand_) {
+      thrice |= twice & cells;
+      twice |= once & cells;
+      once |= cells;
+    }
+    const auto pairs = AndNot(AndNot(twice, thrice), filled_).Words();
     for (int b = 0; b < kBands; ++b) {
-      Overlap overlap;
-      for (const auto& bands : cand_) overlap.Add(bands[b]);
-      const uint32_t pairs = overlap.twice & ~overlap.thrice & ~filled_[b];
-      if (pairs != 0) return b * kBandBits + std::countr_zero(pairs);
+      if (pairs[b] != 0) return b * kBandBits + std::countr_zero(pairs[b]);
     }
     int best = -1, fewest = kValues + 1;
     for (int t = 0; t < 81; ++t) {
-      if (filled_[t / kBandBits] >> (t % kBandBits) & 1) continue;
+      if (filled_.Lane(t / kBandBits) >> (t % kBandBits) & 1) continue;
       const int n = std::popcount(Values(t));
       if (n < fewest) fewest = n, best = t;
     }
@@ -202,15 +163,16 @@ class Board {
   unsigned Values(int t) const {
     unsigned values = 0;
     for (int v = 0; v < kValues; ++v)
-      values |= (cand_[v][t / kBandBits] >> (t % kBandBits) & 1u) << v;
+      values |= (cand_[v].Lane(t / kBandBits) >> (t % kBandBits) & 1u) << v;
     return values;
   }
 
   Grid ToGrid() const {
     Grid grid(9);
     for (int v = 0; v < kValues; ++v) {
+      const auto words = cand_[v].Words();
       for (int b = 0; b < kBands; ++b) {
-        for (uint32_t cells = cand_[v][b]; cells != 0; cells &= cells - 1)
+        for (uint32_t cells = words[b]; cells != 0; cells &= cells - 1)
           grid.At(b * kBandBits + std::countr_zero(cells)) = v + 1;
       }
     }
@@ -218,89 +180,83 @@ class Board {
   }
 
  private:
-  // Keeps the cells of v in band b that fit a pairing of its rows with its boxes, and fills a
-  // row or box left with one place.
-  bool CheckBand(int v, int b) {
-    uint32_t cells = cand_[v][b];
-    const int triads = kRowBoxes[cells & kRowCells] | kRowBoxes[(cells >> 9) & kRowCells] << 3 |
-                       kRowBoxes[cells >> 18] << 6;
-    const uint16_t paired = kPaired[triads];
-    if (paired == 0) return false;
-    cells &= kTriadCells[paired];
-    cand_[v][b] = checked_[v][b] = cells;
-    if (!kHasLoneTriad[paired]) return true;
-    uint32_t singles = 0;
-    for (int i = 0; i < 3; ++i) {
-      const uint32_t row = cells & kRowCells << (9 * i);
-      const uint32_t box = cells & kBoxCells << (3 * i);
-      singles |= IfOneBit(row) | IfOneBit(box);
-    }
-    return PlaceAll(v, b, singles & ~filled_[b]);
+  // Keeps the cells of v that fit a pairing of each band's rows with its boxes and of each
+  // stack's columns with the bands, and fills the rows, boxes and columns left with one place.
+  bool Check(int v) {
+    BandLanes cells = cand_[v];
+    const BandLanes triads = (cells | cells.Shr<1>() | cells.Shr<2>()) & BandLanes::All(kTriads);
+    const BandLanes next = NextBox(triads), afterNext = BoxAfterNext(triads);
+    const BandLanes paired = KeepPaired(triads, NextRow(next), RowAfterNext(afterNext),
+                                        NextRow(afterNext), RowAfterNext(next));
+    if (paired.AnyLaneZero()) return false;
+    cells &= paired | paired.Shl<1>() | paired.Shl<2>();
+    checked_[v] = cells;
+
+    // Band b's columns in lane b; a stack pairs its columns (bits 3s..3s+2) with the lanes.
+    const BandLanes columns =
+        (cells | cells.Shr<9>() | cells.Shr<18>()) & BandLanes::All(kRowCells);
+    const BandLanes nextColumn = NextColumn(columns), columnAfterNext = ColumnAfterNext(columns);
+    const BandLanes kept =
+        KeepPaired(columns, nextColumn.NextBand(), columnAfterNext.BandAfterNext(),
+                   columnAfterNext.NextBand(), nextColumn.BandAfterNext());
+    const BandLanes stacks = kept | kept.NextBand() | kept.BandAfterNext();
+    // A stack without a pairing keeps no column at all.
+    const BandLanes stacksKept =
+        (stacks | stacks.Shr<1>() | stacks.Shr<2>()) & BandLanes::All(kBoxStarts);
+    if (!(stacksKept == BandLanes::All(kBoxStarts))) return false;
+    cells &= kept | kept.Shl<9>() | kept.Shl<18>();
+    cand_[v] = cells;
+    const BandLanes lone = AndNot(cells & Lone(cells), filled_);
+    return lone.IsZero() || Place(lone, v);
   }
 
-  // Keeps the cells of v whose columns fit a pairing of each stack's columns with the bands,
-  // and fills a column left with one place.
-  bool CheckStacks(int v) {
-    // Band b's columns at bits 9b..9b+8, so that a stack's triads are three bit groups.
-    const uint32_t columns =
-        Columns(cand_[v][0]) | Columns(cand_[v][1]) << 9 | Columns(cand_[v][2]) << 18;
-    uint32_t kept = 0;
-    for (int s = 0; s < 3; ++s) {
-      const uint32_t stack = columns >> (3 * s);
-      const uint16_t paired = kPaired[(stack & 7) | (stack >> 6 & 0x38) | (stack >> 12 & 0x1C0)];
-      if (paired == 0) return false;
-      kept |= kStackColumns[paired] << (3 * s);
-    }
-    uint32_t once = 0, twice = 0;
-    for (int b = 0; b < kBands; ++b) {
-      const uint32_t cells = cand_[v][b] &= ColumnCells(kept >> (9 * b) & kRowCells);
-      stacksChecked_[v][b] = cells;
-      const uint32_t r0 = cells & kRowCells, r1 = cells >> 9 & kRowCells, r2 = cells >> 18;
-      const uint32_t here = r0 | r1 | r2;
-      twice |= (r0 & r1) | (r2 & (r0 | r1)) | (once & here);
-      once |= here;
-    }
-    // A column where v is placed shows one cell too; only the open ones are news.
-    const uint32_t single = ColumnCells(once & ~twice);
-    std::array<uint32_t, kBands> singles{};
-    for (int b = 0; b < kBands; ++b) singles[b] = cand_[v][b] & single & ~filled_[b];
-    if ((singles[0] | singles[1] | singles[2]) == 0) return true;
-    for (int b = 0; b < kBands; ++b) {
-      if (!PlaceAll(v, b, singles[b])) return false;
-    }
-    return true;
+  // The cells of rows, boxes and columns where v has one place.
+  static BandLanes Lone(BandLanes cells) {
+    const BandLanes triads = BandLanes::All(kTriads);
+    const Count2 inTriad = CountOf(cells, cells.Shr<1>(), cells.Shr<2>());
+    const BandLanes any = inTriad.once & triads, many = inTriad.twice & triads;
+
+    const Count2 row = CountOf(any, any.Shr<3>(), any.Shr<6>());
+    const BandLanes rowOne = AndNot(row.once, row.twice | many | many.Shr<3>() | many.Shr<6>()) &
+                             BandLanes::All(kRowStarts);
+    const Count2 box = CountOf(any, any.Shr<9>(), any.Shr<18>());
+    const BandLanes boxOne = AndNot(box.once, box.twice | many | many.Shr<9>() | many.Shr<18>()) &
+                             BandLanes::All(kBoxStarts);
+    const BandLanes boxCells = boxOne.Shl<3>() - boxOne;
+
+    const BandLanes r0 = cells & BandLanes::All(kRowCells),
+                    r1 = cells.Shr<9>() & BandLanes::All(kRowCells), r2 = cells.Shr<18>();
+    const Count2 inBand = CountOf(r0, r1, r2);
+    const BandLanes next = inBand.once.NextBand(), afterNext = inBand.once.BandAfterNext();
+    const Count2 column = CountOf(inBand.once, next, afterNext);
+    const BandLanes columnOne =
+        AndNot(column.once, column.twice | inBand.twice | inBand.twice.NextBand() |
+                                inBand.twice.BandAfterNext());
+    return (rowOne.Shl<9>() - rowOne) | boxCells | boxCells.Shl<9>() | boxCells.Shl<18>() |
+           columnOne | columnOne.Shl<9>() | columnOne.Shl<18>();
   }
 
   // Fills the open cells left with one value.
   bool PlaceNakedSingles(bool& placed) {
-    for (int b = 0; b < kBands; ++b) {
-      Overlap overlap;
-      for (const auto& bands : cand_) overlap.Add(bands[b]);
-      if (overlap.once != kBandCells) return false;
-      for (uint32_t singles = overlap.once & ~overlap.twice & ~filled_[b]; singles != 0;
-           singles &= singles - 1) {
-        const uint32_t bit = singles & (0u - singles);
-        int v = 0;
-        while (v < kValues && (cand_[v][b] & bit) == 0) ++v;
-        // An earlier placement of this loop may have taken the cell's last value.
-        if (v == kValues || !Place(b * kBandBits + std::countr_zero(bit), v)) return false;
-        placed = true;
-      }
+    BandLanes once = BandLanes::All(0), twice = once;
+    for (const BandLanes& cells : cand_) {
+      twice |= once & cells;
+      once |= cells;
+    }
+    if (!(once == BandLanes::All(kBandCells))) return false;
+    const BandLanes singles = AndNot(AndNot(once, twice), filled_);
+    if (singles.IsZero()) return true;
+    placed = true;
+    for (int v = 0; v < kValues; ++v) {
+      const BandLanes cells = cand_[v] & singles;
+      if (!cells.IsZero() && !Place(cells, v)) return false;
     }
     return true;
   }
 
-  bool PlaceAll(int v, int b, uint32_t cells) {
-    for (; cells != 0; cells &= cells - 1) {
-      if (!Place(b * kBandBits + std::countr_zero(cells), v)) return false;
-    }
-    return true;
-  }
-
-  std::array<std::array<uint32_t, kBands>, kValues> cand_;
-  std::array<std::array<uint32_t, kBands>, kValues> checked_;  // cand_ after its last CheckBand
-  std::array<std::array<uint32_t, kBands>, kValues> stacksChecked_;  // after its CheckStacks
-  std::array<uint32_t, kBands> filled_{};
+  std::array<BandLanes, kValues> cand_;
+  std::array<BandLanes, kValues> checked_;  // cand_ after its last pass over the bands
+  BandLanes filled_;
 };
 
 class Counter {
@@ -308,9 +264,13 @@ class Counter {
   Counter(int limit, const std::function<bool()>& stop) : limit_(limit), stop_(stop) {}
 
   SolveResult Run(const Grid& puzzle) {
-    Board root;
+    std::array<std::array<uint32_t, 4>, kValues> givens{};
     for (int t = 0; t < 81; ++t) {
-      if (puzzle.At(t) != 0 && !root.Place(t, puzzle.At(t) - 1)) return {};
+      if (puzzle.At(t) != 0) givens[puzzle.At(t) - 1][t / kBandBits] |= 1u << (t % kBandBits);
+    }
+    Board root;
+    for (int v = 0; v < kValues; ++v) {
+      if (!root.Place(BandLanes::Load(givens[v]), v)) return {};
     }
     if (root.Propagate()) Search(root);
     return std::move(result_);
@@ -328,9 +288,11 @@ class Counter {
       return true;
     }
     const int t = board.ChooseCell();
+    const BandLanes cell = Cell(t);
     for (unsigned values = board.Values(t); values != 0; values &= values - 1) {
       Board next = board;
-      if (next.Place(t, std::countr_zero(values)) && next.Propagate() && Search(next)) return true;
+      if (next.Place(cell, std::countr_zero(values)) && next.Propagate() && Search(next))
+        return true;
     }
     return false;
   }
