@@ -33,6 +33,7 @@ class BandLanes {
 
   friend BandLanes operator&(BandLanes a, BandLanes b) { return _mm_and_si128(a.v_, b.v_); }
   friend BandLanes operator|(BandLanes a, BandLanes b) { return _mm_or_si128(a.v_, b.v_); }
+  friend BandLanes operator+(BandLanes a, BandLanes b) { return _mm_add_epi32(a.v_, b.v_); }
   friend BandLanes operator-(BandLanes a, BandLanes b) { return _mm_sub_epi32(a.v_, b.v_); }
   BandLanes& operator&=(BandLanes b) { return *this = *this & b; }
   BandLanes& operator|=(BandLanes b) { return *this = *this | b; }
@@ -82,6 +83,9 @@ class BandLanes {
   }
   friend BandLanes operator|(BandLanes a, BandLanes b) {
     return Each(a, b, [](uint32_t x, uint32_t y) { return x | y; });
+  }
+  friend BandLanes operator+(BandLanes a, BandLanes b) {
+    return Each(a, b, [](uint32_t x, uint32_t y) { return x + y; });
   }
   friend BandLanes operator-(BandLanes a, BandLanes b) {
     return Each(a, b, [](uint32_t x, uint32_t y) { return x - y; });

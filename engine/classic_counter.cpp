@@ -182,6 +182,8 @@ class Board {
  private:
   // Keeps the cells of v that fit a pairing of each band's rows with its boxes and of each
   // stack's columns with the bands, and fills the rows, boxes and columns left with one place.
+  // A row the stack pass emptied makes the lone places of the band wrong, but v then differs
+  // from checked_, and its next band pass finds the empty row.
   bool Check(int v) {
     BandLanes cells = cand_[v];
     const BandLanes triads = (cells | cells.Shr<1>() | cells.Shr<2>()) & BandLanes::All(kTriads);
@@ -193,47 +195,59 @@ class Board {
     checked_[v] = cells;
 
     // Band b's columns in lane b; a stack pairs its columns (bits 3s..3s+2) with the lanes.
-    const BandLanes columns =
-        (cells | cells.Shr<9>() | cells.Shr<18>()) & BandLanes::All(kRowCells);
-    const BandLanes nextColumn = NextColumn(columns), columnAfterNext = ColumnAfterNext(columns);
+    const Count2 columns = CountOf(cells & BandLanes::All(kRowCells),
+                                   cells.Shr<9>() & BandLanes::All(kRowCells), cells.Shr<18>());
+    const BandLanes nextColumn = NextColumn(columns.once);
+    const BandLanes columnAfterNext = ColumnAfterNext(columns.once);
     const BandLanes kept =
-        KeepPaired(columns, nextColumn.NextBand(), columnAfterNext.BandAfterNext(),
+        KeepPaired(columns.once, nextColumn.NextBand(), columnAfterNext.BandAfterNext(),
                    columnAfterNext.NextBand(), nextColumn.BandAfterNext());
     const BandLanes stacks = kept | kept.NextBand() | kept.BandAfterNext();
     // A stack without a pairing keeps no column at all.
     const BandLanes stacksKept =
         (stacks | stacks.Shr<1>() | stacks.Shr<2>()) & BandLanes::All(kBoxStarts);
     if (!(stacksKept == BandLanes::All(kBoxStarts))) return false;
+
     cells &= kept | kept.Shl<9>() | kept.Shl<18>();
     cand_[v] = cells;
-    const BandLanes lone = AndNot(cells & Lone(cells), filled_);
+    // The stack pass takes whole columns, so a column it keeps keeps its cells.
+    const BandLanes lone = AndNot(cells & (LoneInRows(cells) | LoneInBoxes(cells) |
+                                           LoneInColumns({kept, columns.twice & kept})),
+                                  filled_);
     return lone.IsZero() || Place(lone, v);
   }
 
-  // The cells of rows, boxes and columns where v has one place.
-  static BandLanes Lone(BandLanes cells) {
+  // The rows of a band that hold one cell, as cells; every row holds at least one. x & (x - 1)
+  // clears a row's lowest cell, and adding 0xFF to the low eight bits carries into the ninth
+  // exactly when some cell is left.
+  static BandLanes LoneInRows(BandLanes cells) {
+    const BandLanes rest = cells & (cells - BandLanes::All(kRowStarts));
+    const BandLanes low = BandLanes::All(kRowStarts * 0xFF);
+    const BandLanes one =
+        AndNot(BandLanes::All(kRowStarts << 8), ((rest & low) + low) | rest);  // bit 9r + 8
+    return one.Shl<1>() - one.Shr<8>();
+  }
+
+  // The boxes of a band that hold one cell, as cells.
+  static BandLanes LoneInBoxes(BandLanes cells) {
     const BandLanes triads = BandLanes::All(kTriads);
     const Count2 inTriad = CountOf(cells, cells.Shr<1>(), cells.Shr<2>());
     const BandLanes any = inTriad.once & triads, many = inTriad.twice & triads;
+    const Count2 inBox = CountOf(any, any.Shr<9>(), any.Shr<18>());
+    const BandLanes one = AndNot(inBox.once, inBox.twice | many | many.Shr<9>() | many.Shr<18>()) &
+                          BandLanes::All(kBoxStarts);
+    const BandLanes box = one.Shl<3>() - one;
+    return box | box.Shl<9>() | box.Shl<18>();
+  }
 
-    const Count2 row = CountOf(any, any.Shr<3>(), any.Shr<6>());
-    const BandLanes rowOne = AndNot(row.once, row.twice | many | many.Shr<3>() | many.Shr<6>()) &
-                             BandLanes::All(kRowStarts);
-    const Count2 box = CountOf(any, any.Shr<9>(), any.Shr<18>());
-    const BandLanes boxOne = AndNot(box.once, box.twice | many | many.Shr<9>() | many.Shr<18>()) &
-                             BandLanes::All(kBoxStarts);
-    const BandLanes boxCells = boxOne.Shl<3>() - boxOne;
-
-    const BandLanes r0 = cells & BandLanes::All(kRowCells),
-                    r1 = cells.Shr<9>() & BandLanes::All(kRowCells), r2 = cells.Shr<18>();
-    const Count2 inBand = CountOf(r0, r1, r2);
-    const BandLanes next = inBand.once.NextBand(), afterNext = inBand.once.BandAfterNext();
-    const Count2 column = CountOf(inBand.once, next, afterNext);
-    const BandLanes columnOne =
-        AndNot(column.once, column.twice | inBand.twice | inBand.twice.NextBand() |
-                                inBand.twice.BandAfterNext());
-    return (rowOne.Shl<9>() - rowOne) | boxCells | boxCells.Shl<9>() | boxCells.Shl<18>() |
-           columnOne | columnOne.Shl<9>() | columnOne.Shl<18>();
+  // The columns that hold one cell over the three bands, as cells.
+  static BandLanes LoneInColumns(Count2 columns) {
+    const Count2 bands =
+        CountOf(columns.once, columns.once.NextBand(), columns.once.BandAfterNext());
+    const BandLanes one =
+        AndNot(bands.once, bands.twice | columns.twice | columns.twice.NextBand() |
+                               columns.twice.BandAfterNext());
+    return one | one.Shl<9>() | one.Shl<18>();
   }
 
   // Fills the open cells left with one value.
