@@ -123,16 +123,15 @@ class Board {
   // the board has no solution.
   bool Propagate() {
     for (;;) {
+      bool placed = false;
+      if (!PlaceNakedSingles(placed)) return false;
       bool worked = false;
       for (int v = 0; v < kValues; ++v) {
         if (cand_[v] == checked_[v]) continue;
         if (!Check(v)) return false;
         worked = true;
       }
-      if (worked) continue;
-      bool placed = false;
-      if (!PlaceNakedSingles(placed)) return false;
-      if (!placed) return true;
+      if (!placed && !worked) return true;
     }
   }
 
