@@ -31,26 +31,38 @@ class BandLanes {
   }
   uint32_t Lane(int i) const { return Words()[static_cast<size_t>(i)]; }
 
-  friend BandLanes operator&(BandLanes a, BandLanes b) { return _mm_and_si128(a.v_, b.v_); }
-  friend BandLanes operator|(BandLanes a, BandLanes b) { return _mm_or_si128(a.v_, b.v_); }
-  friend BandLanes operator+(BandLanes a, BandLanes b) { return _mm_add_epi32(a.v_, b.v_); }
-  friend BandLanes operator-(BandLanes a, BandLanes b) { return _mm_sub_epi32(a.v_, b.v_); }
+  friend BandLanes operator&(BandLanes a, BandLanes b) {
+    return BandLanes(_mm_and_si128(a.v_, b.v_));
+  }
+  friend BandLanes operator|(BandLanes a, BandLanes b) {
+    return BandLanes(_mm_or_si128(a.v_, b.v_));
+  }
+  friend BandLanes operator+(BandLanes a, BandLanes b) {
+    return BandLanes(_mm_add_epi32(a.v_, b.v_));
+  }
+  friend BandLanes operator-(BandLanes a, BandLanes b) {
+    return BandLanes(_mm_sub_epi32(a.v_, b.v_));
+  }
   BandLanes& operator&=(BandLanes b) { return *this = *this & b; }
   BandLanes& operator|=(BandLanes b) { return *this = *this | b; }
   // a & ~b
-  friend BandLanes AndNot(BandLanes a, BandLanes b) { return _mm_andnot_si128(b.v_, a.v_); }
+  friend BandLanes AndNot(BandLanes a, BandLanes b) {
+    return BandLanes(_mm_andnot_si128(b.v_, a.v_));
+  }
 
   template <int N>
   BandLanes Shr() const {
-    return _mm_srli_epi32(v_, N);
+    return BandLanes(_mm_srli_epi32(v_, N));
   }
   template <int N>
   BandLanes Shl() const {
-    return _mm_slli_epi32(v_, N);
+    return BandLanes(_mm_slli_epi32(v_, N));
   }
   // Lanes 0..2 turned by one (lane i gets lane i + 1) or two; lane 3 stays.
-  BandLanes NextBand() const { return _mm_shuffle_epi32(v_, _MM_SHUFFLE(3, 0, 2, 1)); }
-  BandLanes BandAfterNext() const { return _mm_shuffle_epi32(v_, _MM_SHUFFLE(3, 1, 0, 2)); }
+  BandLanes NextBand() const { return BandLanes(_mm_shuffle_epi32(v_, _MM_SHUFFLE(3, 0, 2, 1))); }
+  BandLanes BandAfterNext() const {
+    return BandLanes(_mm_shuffle_epi32(v_, _MM_SHUFFLE(3, 1, 0, 2)));
+  }
 
   friend bool operator==(BandLanes a, BandLanes b) {
     return _mm_movemask_epi8(_mm_cmpeq_epi32(a.v_, b.v_)) == 0xFFFF;
@@ -63,7 +75,7 @@ class BandLanes {
   }
 
  private:
-  BandLanes(__m128i v) : v_(v) {}  // NOLINT(google-explicit-constructor): the operators build it
+  explicit BandLanes(__m128i v) : v_(v) {}
   __m128i v_;
 };
 

@@ -44,15 +44,16 @@ constexpr std::array<std::array<uint32_t, 4>, 81> kPeers = [] {
   return peers;
 }();
 
+// The set of cell t alone.
 BandLanes Cell(int t) {
   std::array<uint32_t, 4> words{};
   words[t / kBandBits] = 1u << (t % kBandBits);
   return BandLanes::Load(words);
 }
 
-// The bits of a that take part in a one-to-one pairing of three rows with three columns, where
-// bit (r, c) of a is a's own; rc[i][j] holds bit (r + i + 1, c + j + 1) (mod 3) at (r, c). A bit
-// pairs when the other two rows pair with the other two columns one way or the other.
+// The bits of a that take part in a one-to-one pairing of three rows with three columns. At bit
+// (r, c), r1c2 holds a's bit (r + 1, c + 2), the others likewise (mod 3): a bit pairs when the
+// other two rows pair with the other two columns one way or the other.
 BandLanes KeepPaired(BandLanes a, BandLanes r1c1, BandLanes r2c2, BandLanes r1c2, BandLanes r2c1) {
   return a & ((r1c1 & r2c2) | (r1c2 & r2c1));
 }
