@@ -107,11 +107,14 @@ class Board {
   bool Place(BandLanes cells, int v) {
     if (!AndNot(cells, cand_[v]).IsZero()) return false;
     BandLanes peers = BandLanes::All(0);
+    // The first two bands in one word, so that one loop less ends at an unforeseen count.
     const auto words = cells.Words();
-    for (int b = 0; b < kBands; ++b) {
-      for (uint32_t w = words[b]; w != 0; w &= w - 1)
-        peers |= BandLanes::Load(kPeers[b * kBandBits + std::countr_zero(w)]);
+    for (uint64_t w = words[0] | uint64_t{words[1]} << 32; w != 0; w &= w - 1) {
+      const int bit = std::countr_zero(w);
+      peers |= BandLanes::Load(kPeers[bit - (bit >> 5) * (32 - kBandBits)]);
     }
+    for (uint32_t w = words[2]; w != 0; w &= w - 1)
+      peers |= BandLanes::Load(kPeers[2 * kBandBits + std::countr_zero(w)]);
     if (!(peers & cells).IsZero()) return false;
     const BandLanes own = AndNot(cand_[v], peers);
     for (auto& values : cand_) values = AndNot(values, cells);
