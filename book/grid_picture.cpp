@@ -28,21 +28,21 @@ void DrawGrid(QPainter& painter, const QRectF& area, const Grid& shown, const Gr
   const int n = GridSizeOf(gameType), box = BoxSizeOf(gameType);
   const double cell = area.width() / n;
   const auto cellRect = [&](int x, int y) {
-    return QRectF(area.left() + (x - 1) * cell, area.top() + (y - 1) * cell, cell, cell);
+    return QRectF(area.left() + x * cell, area.top() + y * cell, cell, cell);
   };
   painter.save();
   painter.fillRect(area, Qt::white);
   const QColor shade = FromPacked(DisplaySettings{}.GivenColour);
-  for (int y = 1; y <= n; ++y) {
-    for (int x = 1; x <= n; ++x) {
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
       if (givens(x, y) > 0) painter.fillRect(cellRect(x, y), shade);
     }
   }
 
   painter.setFont(NumberFont(cell * 0.62));
   painter.setPen(Qt::black);
-  for (int y = 1; y <= n; ++y) {
-    for (int x = 1; x <= n; ++x) {
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
       const std::string text = ValueText(shown(x, y), gameType);
       if (!text.empty()) {
         painter.drawText(cellRect(x, y), Qt::AlignCenter, QString::fromStdString(text));

@@ -99,11 +99,11 @@ void Engine::PlaceCandidate(CandidateSet& cands, int x, int y, int v, bool& ok) 
     return true;
   };
   ok = false;
-  for (int c = 1; c <= n; ++c)
+  for (int c = 0; c < n; ++c)
     if (c != x && !visit(c, y)) return;
-  for (int r = 1; r <= n; ++r)
+  for (int r = 0; r < n; ++r)
     if (r != y && !visit(x, r)) return;
-  const int left = ((x - 1) / b) * b + 1, top = ((y - 1) / b) * b + 1;
+  const int left = (x / b) * b, top = (y / b) * b;
   for (int c = left; c < left + b; ++c)
     for (int r = top; r < top + b; ++r)
       if ((c != x || r != y) && !visit(c, r)) return;

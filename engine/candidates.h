@@ -8,7 +8,8 @@
 
 namespace cw {
 
-// Flags indexed [X][Y][v]; stored as one bit mask per cell (bit v - 1 for value v).
+// Flags indexed (x, y, v), x and y 0-based; stored as one bit mask per cell (bit v - 1 for
+// value v).
 class CandidateSet {
  public:
   CandidateSet() = default;
@@ -31,7 +32,7 @@ class CandidateSet {
   bool operator==(const CandidateSet&) const = default;
 
  private:
-  int Index(int x, int y) const { return (y - 1) * n_ + (x - 1); }
+  int Index(int x, int y) const { return y * n_ + x; }
   int n_ = 9;
   std::array<uint16_t, kMaxCells> masks_{};
 };

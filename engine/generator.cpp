@@ -41,7 +41,7 @@ void Engine::RemoveGivens(int target) {
     for (int p = 1; p <= n * n && !removedOne; ++p) {
       const int t = order[p];
       if (tried[t]) continue;
-      const int x = t % n + 1, y = t / n + 1;
+      const int x = t % n, y = t / n;
       if (x > y) continue;  // each cell on or below the diagonal stands for its mirror too
       const int a = Puzzle(y, x), b = Puzzle(x, y);
       if (a == 0 || b == 0) continue;

@@ -1,7 +1,7 @@
 // Grids of a Classic (9x9) or Super (16x16) puzzle and the values that go with them.
 //
-// Cells are addressed (X, Y) = (column, row), both 1..N, and numbered row by row from the
-// top-left: t = (Y - 1) * N + (X - 1). A value is 0 for an empty cell or 1..N.
+// Cells are addressed (x, y) = (column, row), both 0..N-1, and numbered row by row from the
+// top-left: t = y * N + x. A value is 0 for an empty cell or 1..N.
 //
 // String form of a grid: N*N symbols row by row, '.' for an empty cell. Classic writes the
 // values "1".."9"; Super writes the value minus one as an upper-case hexadecimal digit
@@ -48,7 +48,7 @@ inline constexpr int BoxSizeOf(PuzzleType gameType) {
   return gameType == kSuper ? 4 : 3;
 }
 
-// An N x N array of signed 32-bit values indexed [X][Y], both 1-based.
+// An N x N array of signed 32-bit values indexed (x, y), both 0-based.
 // Cells beyond N x N are always 0, so two grids compare equal exactly when their cells do.
 class Grid {
  public:
@@ -58,8 +58,8 @@ class Grid {
   int Size() const { return n_; }
   int CellCount() const { return n_ * n_; }
 
-  int32_t& operator()(int x, int y) { return cells_[(y - 1) * n_ + (x - 1)]; }
-  int32_t operator()(int x, int y) const { return cells_[(y - 1) * n_ + (x - 1)]; }
+  int32_t& operator()(int x, int y) { return cells_[y * n_ + x]; }
+  int32_t operator()(int x, int y) const { return cells_[y * n_ + x]; }
   int32_t& At(int t) { return cells_[t]; }
   int32_t At(int t) const { return cells_[t]; }
 

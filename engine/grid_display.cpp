@@ -5,8 +5,8 @@ namespace cw {
 void Engine::ShowGrid(const Grid& grid, bool showVal, bool colourCell, bool plainBackground,
                       bool showDiff) {
   const int n = grid.Size();
-  for (int x = 1; x <= n; ++x)
-    for (int y = 1; y <= n; ++y)
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y)
       host_.ShowCell(x, y, grid(x, y), grid(x, y) > 0 && !plainBackground, showVal, colourCell,
                      showDiff);
 }

@@ -13,7 +13,8 @@ class EngineHost {
   // computations then wind up without finishing. Asked at every search level, so it must be
   // cheap and safe to call from the thread the engine runs on.
   virtual bool Cancelled() const { return false; }
-  // Shows one cell of the board (see Engine::ShowGrid for the meaning of the flags).
+  // Shows the cell at column x, row y, both from 0 (see Engine::ShowGrid for the meaning of
+  // the flags).
   virtual void ShowCell(int /*x*/, int /*y*/, int /*value*/, bool /*given*/, bool /*showVal*/,
                         bool /*colourCell*/, bool /*showDiff*/) {}
   // Called as soon as a new game's number and level are known, before the puzzle is made, so

@@ -42,7 +42,7 @@ std::optional<GameName> WorkProgress::Named() const {
 void ProgressHost::ShowCell(int x, int y, int /*value*/, bool /*given*/, bool showVal,
                             bool /*colourCell*/, bool /*showDiff*/) {
   // A cell shown without its value is one the generator tests: the board marks it "?".
-  progress_.SetTested((y - 1) * n_ + (x - 1), !showVal);
+  progress_.SetTested(y * n_ + x, !showVal);
 }
 
 void ProgressHost::ShowGameLabel(int gameNumber, int level) {

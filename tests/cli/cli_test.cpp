@@ -51,10 +51,10 @@ bool IsSolutionOf(const std::string& solution, const std::string& puzzle, Puzzle
   for (int i = 0; i < n; ++i) {
     std::set<int> row, col, box;
     for (int j = 0; j < n; ++j) {
-      row.insert(s(j + 1, i + 1));
-      col.insert(s(i + 1, j + 1));
-      box.insert(s((i % b) * b + j % b + 1, (i / b) * b + j / b + 1));
-      if (p(j + 1, i + 1) != 0 && p(j + 1, i + 1) != s(j + 1, i + 1)) return false;
+      row.insert(s(j, i));
+      col.insert(s(i, j));
+      box.insert(s((i % b) * b + j % b, (i / b) * b + j / b));
+      if (p(j, i) != 0 && p(j, i) != s(j, i)) return false;
     }
     for (const auto* unit : {&row, &col, &box}) {
       if (unit->size() != static_cast<size_t>(n) || unit->count(0) != 0) return false;

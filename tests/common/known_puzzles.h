@@ -13,13 +13,13 @@ inline constexpr const char* kClassic42Puzzle =
 inline constexpr const char* kClassic42Solution =
     "613729845978543612542816973254681397169357284387294561436972158891435726725168439";
 
-// A Classic grid without solution though every empty cell keeps a candidate: row 1 leaves its
-// first two cells to share 1 and 2, while columns 1 and 2 hold a 2 and a 1 further down.
+// A Classic grid without solution though every empty cell keeps a candidate: the top row leaves
+// its first two cells to share 1 and 2, while the first two columns both hold a 2 further down.
 inline Grid ClassicNoSolution() {
   Grid g(9);
-  for (int x = 3; x <= 9; ++x) g(x, 1) = x;
-  g(1, 4) = 2;
-  g(2, 7) = 2;
+  for (int x = 2; x < 9; ++x) g(x, 0) = x + 1;
+  g(0, 3) = 2;
+  g(1, 6) = 2;
   return g;
 }
 

@@ -20,14 +20,14 @@ Grid Parse(const std::string& text) {
 // The top band of a solved grid emptied: many solutions.
 Grid SeveralSolutionsPuzzle() {
   Grid g = Parse(kSolution);
-  for (int y = 1; y <= 3; ++y)
-    for (int x = 1; x <= 9; ++x) g(x, y) = 0;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 9; ++x) g(x, y) = 0;
   return g;
 }
 
 TEST(CheckAndSolve, CountsUpToTwoAndLeavesADecidedGridAsItWas) {
   Grid contradiction = Parse(kSolution);
-  contradiction(1, 1) = contradiction(2, 1);
+  contradiction(0, 0) = contradiction(1, 0);
   const struct {
     Grid grid;
     int count;

@@ -32,7 +32,7 @@ TEST(Generator, Game42MatchesTheReferencePuzzles) {
 // True when removing cell t together with its mirror leaves more than one solution.
 bool PairIsNeeded(Engine& engine, int t) {
   const int n = engine.GridSize;
-  const int x = t % n + 1, y = t / n + 1;
+  const int x = t % n, y = t / n;
   Grid trial = engine.Puzzle;
   trial(x, y) = 0;
   trial(y, x) = 0;
@@ -74,8 +74,8 @@ TEST_P(GeneratedPuzzle, IsSymmetricUniqueAndWithinItsBand) {
     EXPECT_EQ(engine.CurrentLevel, band.level);
     const Grid solution = engine.Solution;
     const Grid puzzle = engine.Puzzle;
-    for (int x = 1; x <= n; ++x)
-      for (int y = 1; y <= n; ++y) {
+    for (int x = 0; x < n; ++x)
+      for (int y = 0; y < n; ++y) {
         EXPECT_EQ(puzzle(x, y) == 0, puzzle(y, x) == 0) << x << "," << y;
         if (puzzle(x, y) != 0) {
           EXPECT_EQ(puzzle(x, y), solution(x, y));

@@ -8,10 +8,10 @@ namespace {
 TEST(Grid, CellIndexFollowsRowsFromTopLeft) {
   for (int n : {9, 16}) {
     Grid g(n);
-    g(1, 1) = 1;
-    g(n, 1) = 2;
-    g(1, 2) = 3;
-    g(n, n) = 4;
+    g(0, 0) = 1;
+    g(n - 1, 0) = 2;
+    g(0, 1) = 3;
+    g(n - 1, n - 1) = 4;
     EXPECT_EQ(g.At(0), 1);
     EXPECT_EQ(g.At(n - 1), 2);
     EXPECT_EQ(g.At(n), 3);
@@ -43,14 +43,14 @@ TEST(Grid, StringFormRoundTripsAndRejectsBadInput) {
   std::string zeros = classic;
   zeros[0] = '0';
   ASSERT_TRUE(GridFromString(zeros, kClassic, g, error));
-  EXPECT_EQ(g(1, 1), 0);
+  EXPECT_EQ(g(0, 0), 0);
 
   std::string super(256, '.');
   super[0] = '0';
   super[255] = 'f';
   ASSERT_TRUE(GridFromString(super, kSuper, g, error));
-  EXPECT_EQ(g(1, 1), 1);
-  EXPECT_EQ(g(16, 16), 16);
+  EXPECT_EQ(g(0, 0), 1);
+  EXPECT_EQ(g(15, 15), 16);
 
   const Grid before = g;
   EXPECT_FALSE(GridFromString(classic.substr(1), kClassic, g, error));

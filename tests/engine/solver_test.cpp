@@ -21,12 +21,12 @@ Grid Parse(const std::string& text) {
 
 bool IsValidSolution(const Grid& g, int b) {
   const int n = b * b;
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 0; i < n; ++i) {
     unsigned row = 0, col = 0, box = 0;
-    for (int j = 1; j <= n; ++j) {
+    for (int j = 0; j < n; ++j) {
       row |= 1u << g(j, i);
       col |= 1u << g(i, j);
-      const int bx = (i - 1) % b * b + (j - 1) % b + 1, by = (i - 1) / b * b + (j - 1) / b + 1;
+      const int bx = i % b * b + j % b, by = i / b * b + j / b;
       box |= 1u << g(bx, by);
     }
     const unsigned all = ((1u << n) - 1) << 1;
@@ -88,9 +88,9 @@ TEST_F(Solver, CountingAUniquePuzzleRestoresEverything) {
 
 TEST_F(Solver, CountingStopsAtTheSecondSolution) {
   Grid g = Parse(kSolution);
-  // Two cells of a rectangle swap freely: 6 and 7 at (1,1),(3,1)... use an empty top band.
-  for (int y = 1; y <= 3; ++y)
-    for (int x = 1; x <= 9; ++x) g(x, y) = 0;
+  // An empty top band leaves its digits free to swap between rows.
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 9; ++x) g(x, y) = 0;
   EXPECT_TRUE(Search(g, false));
   EXPECT_EQ(engine.SolutionCount, 2);
   EXPECT_EQ(emptyCount, 0);

@@ -130,7 +130,7 @@ TEST(DigitInputTest, BoardMatchesOnlyTheWholeSolution) {
   EXPECT_FALSE(BoardMatches(board, solution));
 
   board = solution;
-  board(9, 9) = 0;
+  board(8, 8) = 0;
   EXPECT_EQ(CountEmpty(board), 1);
   EXPECT_FALSE(BoardMatches(board, solution)) << "the last cell must be compared too";
 }

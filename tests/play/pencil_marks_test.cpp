@@ -63,30 +63,30 @@ TEST(PencilMarksTest, HidesOneCellOrEverything) {
 //   . . | . 2
 TEST(PencilMarksTest, AutoPencilMarksWhatColumnRowAndBoxAllow) {
   Grid board(4);
-  board(1, 1) = 1;
-  board(3, 2) = 3;
-  board(2, 3) = 4;
-  board(4, 4) = 2;
+  board(0, 0) = 1;
+  board(2, 1) = 3;
+  board(1, 2) = 4;
+  board(3, 3) = 2;
   const auto marked = [](const PencilMarks& marks, int x, int y) {
     std::string digits;
     for (int d = 1; d <= 4; ++d) {
-      if (marks[PencilIndex(4, (y - 1) * 4 + x - 1, d)]) digits += std::to_string(d);
+      if (marks[PencilIndex(4, y * 4 + x, d)]) digits += std::to_string(d);
     }
     return digits;
   };
 
   PencilMarks marks;
-  marks.set(PencilIndex(4, 0, 2));  // a stray mark in the filled cell (1, 1)
-  marks.set(PencilIndex(4, 1, 1));  // a hand mark in (2, 1) that the row rules out
+  marks.set(PencilIndex(4, 0, 2));  // a stray mark in the filled cell (0, 0)
+  marks.set(PencilIndex(4, 1, 1));  // a hand mark in (1, 0) that the row rules out
   RefreshAutoPencil(marks, board, 2);
 
-  EXPECT_EQ(marked(marks, 1, 1), "2") << "filled cells keep their marks";
-  EXPECT_EQ(marked(marks, 2, 1), "23");
-  EXPECT_EQ(marked(marks, 4, 1), "4") << "3 is ruled out by the box alone";
-  EXPECT_EQ(marked(marks, 1, 2), "24");
-  EXPECT_EQ(marked(marks, 2, 2), "2");
-  EXPECT_EQ(marked(marks, 3, 3), "1") << "row, column and box rule out 2, 3 and 4";
-  EXPECT_EQ(marked(marks, 1, 4), "3");
+  EXPECT_EQ(marked(marks, 0, 0), "2") << "filled cells keep their marks";
+  EXPECT_EQ(marked(marks, 1, 0), "23");
+  EXPECT_EQ(marked(marks, 3, 0), "4") << "3 is ruled out by the box alone";
+  EXPECT_EQ(marked(marks, 0, 1), "24");
+  EXPECT_EQ(marked(marks, 1, 1), "2");
+  EXPECT_EQ(marked(marks, 2, 2), "1") << "row, column and box rule out 2, 3 and 4";
+  EXPECT_EQ(marked(marks, 0, 3), "3");
 }
 
 }  // namespace

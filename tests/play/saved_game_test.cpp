@@ -37,14 +37,16 @@ GameModel SampleGame(PuzzleType gameType) {
   GameModel model = EmptyModel(gameType);
   const int n = model.Size();
   const int b = model.BoxSize();
-  for (int x = 1; x <= n; ++x) {
-    for (int y = 1; y <= n; ++y) {
-      const int solution = ((y - 1) % b * b + (y - 1) / b + x - 1) % n + 1;
+  for (int x = 0; x < n; ++x) {
+    for (int y = 0; y < n; ++y) {
+      const int solution = (y % b * b + y / b + x) % n + 1;
       model.solution(x, y) = solution;
-      if ((7 * x + 3 * y) % 4 == 0) model.puzzle(x, y) = solution;
+      // The pattern counts columns and rows from 1: the damaged-file cases name cells it fills.
+      const int column = x + 1, row = y + 1;
+      if ((7 * column + 3 * row) % 4 == 0) model.puzzle(x, y) = solution;
       model.board(x, y) = model.puzzle(x, y);
-      if (model.puzzle(x, y) == 0 && (x + y) % 5 == 0) model.board(x, y) = solution;
-      if (model.puzzle(x, y) == 0 && (x + y) % 7 == 0) model.board(x, y) = solution % n + 1;
+      if (model.puzzle(x, y) == 0 && (column + row) % 5 == 0) model.board(x, y) = solution;
+      if (model.puzzle(x, y) == 0 && (column + row) % 7 == 0) model.board(x, y) = solution % n + 1;
     }
   }
   for (int t = 0; t < model.CellCount(); ++t) {
@@ -138,9 +140,9 @@ TEST(SavedGameTextTest, AGameIsSixCrLfLinesWithGridsColumnByColumn) {
   const std::vector<std::string> solution = SplitOn(lines[2], "|");
   ASSERT_EQ(solution.size(), 85u);
   EXPECT_EQ(lines[2].substr(0, 8), "1|9|1|9|");
-  EXPECT_EQ(solution[4], std::to_string(game.solution(1, 1)));
-  EXPECT_EQ(solution[5], std::to_string(game.solution(1, 2))) << "column by column";
-  EXPECT_EQ(solution[84], std::to_string(game.solution(9, 9)));
+  EXPECT_EQ(solution[4], std::to_string(game.solution(0, 0)));
+  EXPECT_EQ(solution[5], std::to_string(game.solution(0, 1))) << "column by column";
+  EXPECT_EQ(solution[84], std::to_string(game.solution(8, 8)));
   EXPECT_EQ(lines[3], GridToText(game.puzzle));
   EXPECT_EQ(lines[4], GridToText(game.board));
   EXPECT_EQ(lines[5], PencilState(game.pencils));
