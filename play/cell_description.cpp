@@ -1,13 +1,15 @@
 #include "play/cell_description.h"
 
+#include "engine/place_numbers.h"
+
 namespace cw {
 
 std::string CellDescription(const GameModel& model, int t) {
   const int n = model.Size();
   std::string text = "row ";
-  text += std::to_string(t / n + 1);
+  text += RowNumber(t, n);
   text += ", column ";
-  text += std::to_string(t % n + 1);
+  text += ColumnNumber(t, n);
   text += ", ";
   const int value = model.board.At(t);
   if (value != 0) {

@@ -5,14 +5,14 @@
 
 #include "engine/logic/logic_solver.h"
 #include "engine/logic/step_text.h"
+#include "engine/place_numbers.h"
 #include "engine/translatable.h"
 
 namespace cw {
 namespace {
 
 std::string Place(int t, int n) {
-  return Fill(Translate("Hint", "row %1, column %2"),
-              {std::to_string(t / n + 1), std::to_string(t % n + 1)});
+  return Fill(Translate("Hint", "row %1, column %2"), {RowNumber(t, n), ColumnNumber(t, n)});
 }
 
 uint16_t MarksOf(const GameModel& model, int t) {

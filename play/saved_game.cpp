@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/place_numbers.h"
+
 namespace cw {
 namespace {
 
@@ -212,7 +214,7 @@ std::string GivenChanged(const Grid& puzzle, const Grid& board) {
     for (int y = 0; y < n; ++y) {
       const int t = y * n + x;
       if (puzzle.At(t) != 0 && board.At(t) != puzzle.At(t))
-        return "column " + std::to_string(x + 1) + ", row " + std::to_string(y + 1) + " holds " +
+        return "column " + PlaceNumber(x) + ", row " + PlaceNumber(y) + " holds " +
                std::to_string(board.At(t)) + " where the puzzle gives " +
                std::to_string(puzzle.At(t));
     }
@@ -278,8 +280,8 @@ std::optional<Grid> TextToGrid(std::string_view text, PuzzleType gameType, std::
       std::string why;
       const std::optional<int> value = NumberIn(fields[k], 0, n, why);
       if (!value) {
-        error = "field " + std::to_string(k + 1) + " (column " + std::to_string(x + 1) + ", row " +
-                std::to_string(y + 1) + "): " + why;
+        error = "field " + std::to_string(k + 1) + " (column " + PlaceNumber(x) + ", row " +
+                PlaceNumber(y) + "): " + why;
         return std::nullopt;
       }
       grid.At(y * n + x) = *value;

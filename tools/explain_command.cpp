@@ -1,5 +1,6 @@
 #include "tools/explain_command.h"
 
+#include "engine/logic/step_text.h"
 #include "tools/logical_answer.h"
 #include "tools/puzzle_file_command.h"
 
@@ -12,10 +13,7 @@ std::string Candidates(const std::vector<logic::CellDigit>& list, char sign, Puz
   std::string text;
   for (const logic::CellDigit& c : list) {
     if (!text.empty()) text += ' ';
-    text += 'r';
-    text += std::to_string(c.cell / n + 1);
-    text += 'c';
-    text += std::to_string(c.cell % n + 1);
+    text += logic::CellText(c.cell, n);
     text += sign;
     text += ValueText(c.digit, gameType);
   }

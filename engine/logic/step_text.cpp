@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/grid.h"
+#include "engine/place_numbers.h"
 #include "engine/translatable.h"
 
 namespace cw::logic {
@@ -18,13 +19,9 @@ std::string Digit(int d, int n) {
   return ValueText(d, n == 16 ? kSuper : kClassic);
 }
 
-std::string Number(int index) {
-  return std::to_string(index + 1);
-}
-
 std::string CellWords(int cell, int n) {
   return Fill(T(CW_TRANSLATABLE("StepText", "row %1, column %2")),
-              {Number(cell / n), Number(cell % n)});
+              {RowNumber(cell, n), ColumnNumber(cell, n)});
 }
 
 // The cell as a place in unit: "row 3, column 5 of box 2", "column 5 of row 3".
@@ -32,10 +29,10 @@ std::string PlaceIn(int cell, int unit, int n) {
   switch (UnitKindOf(unit, n)) {
     case UnitKind::kRow:
       return Fill(T(CW_TRANSLATABLE("StepText", "column %1 of %2")),
-                  {Number(cell % n), UnitText(unit, n)});
+                  {ColumnNumber(cell, n), UnitText(unit, n)});
     case UnitKind::kColumn:
       return Fill(T(CW_TRANSLATABLE("StepText", "row %1 of %2")),
-                  {Number(cell / n), UnitText(unit, n)});
+                  {RowNumber(cell, n), UnitText(unit, n)});
     case UnitKind::kBox:
       break;
   }
@@ -97,7 +94,7 @@ std::string Removals(const Step& step) {
 std::string Units(const std::vector<int>& units, size_t first, size_t count, int n) {
   std::vector<std::string> parts;
   for (size_t i = first; i < first + count && i < units.size(); ++i)
-    parts.push_back(Number(UnitIndexOf(units[i], n)));
+    parts.push_back(PlaceNumber(UnitIndexOf(units[i], n)));
   return Fill(UnitKindOf(units[first], n) == UnitKind::kRow
                   ? T(CW_TRANSLATABLE("StepText", "rows %1"))
                   : T(CW_TRANSLATABLE("StepText", "columns %1")),
@@ -277,15 +274,16 @@ std::string UnitText(int unit, int n) {
   static const char* const kKinds[] = {CW_TRANSLATABLE("StepText", "row %1"),
                                        CW_TRANSLATABLE("StepText", "column %1"),
                                        CW_TRANSLATABLE("StepText", "box %1")};
-  return Fill(T(kKinds[static_cast<int>(UnitKindOf(unit, n))]), {Number(UnitIndexOf(unit, n))});
+  return Fill(T(kKinds[static_cast<int>(UnitKindOf(unit, n))]),
+              {PlaceNumber(UnitIndexOf(unit, n))});
 }
 
 std::string CellText(int cell, int n) {
   // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string&&.
   std::string text = "r";
-  text += std::to_string(cell / n + 1);
+  text += RowNumber(cell, n);
   text += 'c';
-  text += std::to_string(cell % n + 1);
+  text += ColumnNumber(cell, n);
   return text;
 }
 
