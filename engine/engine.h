@@ -21,9 +21,9 @@
 
 namespace cw {
 
-// A cell order: positions 1..N*N hold cell indices (position 0 is unused); trailing zeros
-// follow when some cell's count is outside 1..N.
-using CellOrder = std::array<int, kMaxCells + 1>;
+// A cell order: positions 0..N*N-1 hold cell indices; trailing zeros follow when some cell's
+// count is outside 1..N.
+using CellOrder = std::array<int, kMaxCells>;
 
 class Engine {
  public:

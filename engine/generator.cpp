@@ -38,7 +38,7 @@ void Engine::RemoveGivens(int target) {
     OrderCells(order);
 
     bool removedOne = false;
-    for (int p = 1; p <= n * n && !removedOne; ++p) {
+    for (int p = 0; p < n * n && !removedOne; ++p) {
       const int t = order[p];
       if (tried[t]) continue;
       const int x = t % n, y = t / n;

@@ -1,4 +1,4 @@
-// Rows, columns and units as text for people numbers them: from 1. Everywhere else the program
+// Rows, columns and units as people number them in text: from 1. Everywhere else the program
 // counts them from 0, so every text that names a place takes its numbers from here.
 #pragma once
 

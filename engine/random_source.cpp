@@ -164,8 +164,8 @@ void RandomSource::DrawBelow(uint32_t n, int count, uint8_t* out) {
 
 void ShuffleList(RandomSource& random, int* list, int n) {
   const auto size = static_cast<uint32_t>(n);
-  for (int i = 1; i <= n; ++i) {
-    const int j = static_cast<int>(random.Below(size)) + 1;
+  for (int i = 0; i < n; ++i) {
+    const int j = static_cast<int>(random.Below(size));
     std::swap(list[i], list[j]);
   }
 }

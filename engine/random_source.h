@@ -40,8 +40,8 @@ class RandomSource {
   uint64_t state_ = 0;
 };
 
-// Permutes list[1..n] in place (list[0] is unused): for i = 1..n, swap the entries at i and
-// at a position drawn from the whole list, 1 + Below(n). One draw per position, in order.
+// Permutes list[0..n-1] in place: for i = 0..n-1, swap the entries at i and at a position drawn
+// from the whole list, Below(n). One draw per position, in order.
 void ShuffleList(RandomSource& random, int* list, int n);
 
 }  // namespace cw

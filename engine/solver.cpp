@@ -39,7 +39,6 @@ void Engine::OrderCells(CellOrder& order) {
     const int k = CandidateCount.At(t);
     if (k >= 1 && k <= GridSize) ++start[k + 1];
   }
-  start[1] = 1;
   for (int k = 2; k <= GridSize + 1; ++k) start[k] += start[k - 1];
   order.fill(0);
   for (int p = 0; p < cells; ++p) {

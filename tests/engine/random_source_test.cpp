@@ -61,9 +61,9 @@ TEST(RandomSource, BatchesGiveTheValuesOfBelow) {
 TEST(RandomSource, ShuffleSwapsWithAPositionFromTheWholeList) {
   RandomSource r;
   r.Randomize(7);
-  int one[2] = {0, 5};
+  int one[1] = {5};
   ShuffleList(r, one, 1);
-  EXPECT_EQ(one[1], 5);
+  EXPECT_EQ(one[0], 5);
   RandomSource expect;
   expect.Randomize(7);
   expect.Next();
@@ -72,11 +72,11 @@ TEST(RandomSource, ShuffleSwapsWithAPositionFromTheWholeList) {
   // Replay the draws by hand: one per position, in ascending order.
   r.Randomize(99);
   RandomSource replay = r;
-  int list[7] = {0, 10, 11, 12, 13, 14, 15};
-  int manual[7] = {0, 10, 11, 12, 13, 14, 15};
+  int list[6] = {10, 11, 12, 13, 14, 15};
+  int manual[6] = {10, 11, 12, 13, 14, 15};
   ShuffleList(r, list, 6);
-  for (int i = 1; i <= 6; ++i) std::swap(manual[i], manual[replay.Below(6) + 1]);
-  EXPECT_TRUE(std::equal(list, list + 7, manual));
+  for (int i = 0; i < 6; ++i) std::swap(manual[i], manual[replay.Below(6)]);
+  EXPECT_TRUE(std::equal(list, list + 6, manual));
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace {
 
 // The earliest chosen cell of the order ShuffleList makes of all cells.
 int FirstInShuffledList(RandomSource& random, int cells, const CellBits& chosen) {
-  std::vector<int> list(static_cast<size_t>(cells + 1));
-  std::iota(list.begin() + 1, list.end(), 0);
+  std::vector<int> list(static_cast<size_t>(cells));
+  std::iota(list.begin(), list.end(), 0);
   ShuffleList(random, list.data(), cells);
-  for (int p = 1;; ++p)
+  for (int p = 0;; ++p)
     if ((chosen[list[p] >> 6] >> (list[p] & 63)) & 1) return list[p];
 }
 

@@ -68,10 +68,10 @@ TEST_F(Solver, FillsAnEmptyGridStartingWithOneInTheFirstShuffledCell) {
     EXPECT_EQ(engine.SolutionCount, 1);
     EXPECT_TRUE(IsValidSolution(g, engine.BoxSize));
     // Every count ties at the first level, so the first cell of one shuffle is filled first.
-    std::vector<int> list(static_cast<size_t>(n * n + 1));
-    std::iota(list.begin() + 1, list.end(), 0);
+    std::vector<int> list(static_cast<size_t>(n * n));
+    std::iota(list.begin(), list.end(), 0);
     ShuffleList(replay, list.data(), n * n);
-    EXPECT_EQ(g.At(list[1]), 1);
+    EXPECT_EQ(g.At(list[0]), 1);
   }
 }
 
@@ -116,15 +116,15 @@ TEST_F(Solver, OrderCellsListsCellsByCountThenShuffledOrder) {
   engine.CandidateCount.At(80) = 0;  // not listed
   CellOrder order;
   engine.OrderCells(order);
-  std::vector<int> list(82);
-  std::iota(list.begin() + 1, list.end(), 0);
+  std::vector<int> list(81);
+  std::iota(list.begin(), list.end(), 0);
   ShuffleList(replay, list.data(), 81);
   std::vector<int> expected;
   for (int k : {2, 5})
-    for (int p = 1; p <= 81; ++p)
+    for (int p = 0; p < 81; ++p)
       if (list[p] != 80 && engine.CandidateCount.At(list[p]) == k) expected.push_back(list[p]);
-  EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 81), expected);
-  EXPECT_EQ(order[81], 0);
+  EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 80), expected);
+  EXPECT_EQ(order[80], 0);
   EXPECT_EQ(engine.Random.State(), replay.State());
 }
 
