@@ -94,8 +94,8 @@ class Engine {
   void RemoveGivens(int target);
 
   // --- Showing grids ----------------------------------------------------------------------
-  // Shows every cell of grid through the host: X outer, Y inner; a cell counts as a given when
-  // its value is above 0 and plainBackground is false.
+  // Shows every cell of grid through the host: columns outer, rows inner; a cell counts as a given
+  // when its value is above 0 and plainBackground is false.
   void ShowGrid(const Grid& grid, bool showVal, bool colourCell, bool plainBackground,
                 bool showDiff);
 
