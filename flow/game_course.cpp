@@ -164,6 +164,9 @@ void GameCourse::ShowSolutionCommand() {
 }
 
 void GameCourse::GameCompleted() {
+  // The title keeps the time the game was solved in, the one the best times record, not the
+  // last tick's.
+  clock_.Tick();
   clock_.ShowPause();
   commands_.EnableCommands(game_, CommandPhase::kGameSolved);
 }

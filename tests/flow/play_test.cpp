@@ -316,6 +316,20 @@ TEST_P(FinishedGameTest, PauseAndContinueNeverStartTheClockAgain) {
   EXPECT_EQ(w.windowTitle(), title);
 }
 
+TEST_F(PlayTest, TheTitleKeepsTheTimeTheGameWasSolvedIn) {
+  MainWindow& w = StartGame42();
+  clock += std::chrono::seconds(65);
+  ExpectTimeShown("1:05");
+  const int last = FirstEmpty();
+  for (int t = last + 1; t < 81; ++t)
+    if (Model().puzzle.At(t) == 0) Place(t, Model().solution.At(t));
+  clock += std::chrono::seconds(3);  // no tick comes before the last digit
+  InNextDialog([](QWidget& dialog) { dialog.close(); });
+  Place(last, Model().solution.At(last));
+  ASSERT_FALSE(Model().Playing());
+  EXPECT_EQ(w.windowTitle(), "Cellwright - Time: 1:08");
+}
+
 INSTANTIATE_TEST_SUITE_P(Ends, FinishedGameTest,
                          ::testing::Values(FinishBy::kSolving, FinishBy::kShowSolution));
 
