@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -17,7 +18,7 @@ class BackgroundTask : public QObject {
   using Finish = std::function<void()>;
   using Work = std::function<Finish(const std::function<bool()>& stop)>;
 
-  explicit BackgroundTask(QObject* parent = nullptr) : QObject(parent) {}
+  explicit BackgroundTask(QObject* parent = nullptr);
   ~BackgroundTask() override { Stop(); }
 
   void Start(Work work);
@@ -25,9 +26,19 @@ class BackgroundTask : public QObject {
   void Stop();
   bool Running() const { return running_; }
 
+ signals:
+  // From the thread, queued to the window's thread: computation endedTicket_ is over.
+  void WorkEnded(QPrivateSignal);
+
  private:
+  void Ended();
+
   std::jthread thread_;
   unsigned ticket_ = 0;  // the computation whose result is still wanted
+  // The last computation whose thread ended, and what it left to do: read after joining it. The
+  // notice itself carries nothing the thread wrote.
+  std::atomic<unsigned> endedTicket_{0};
+  Finish finish_;
   bool running_ = false;
 };
 

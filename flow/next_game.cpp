@@ -14,6 +14,8 @@ NextGame::NextGame(PuzzleMaker& maker, QObject* parent) : QObject(parent), maker
     if (making_) thread_.request_stop();
   });
   connect(&maker, &PuzzleMaker::Finished, this, [this] { Start(); });
+  // A signal without arguments: the notice carries nothing the thread wrote.
+  connect(this, &NextGame::MakingEnded, this, &NextGame::Ended, Qt::QueuedConnection);
 }
 
 NextGame::~NextGame() {
@@ -63,9 +65,8 @@ void NextGame::Start() {
   thread_ = std::jthread([this, budget](const std::stop_token& stop) {
     LowerThisThreadPriority();
     made_ = MakeWithinBudget(job_.gameType, job_.level, job_.number, budget, stop);
-    // Posted to this object: a notice still queued when it is destroyed is dropped with it.
-    QMetaObject::invokeMethod(
-        this, [this] { Ended(); }, Qt::QueuedConnection);
+    // Queued to this object: a notice still queued when it is destroyed is dropped with it.
+    emit MakingEnded(QPrivateSignal());
   });
 }
 

@@ -46,6 +46,10 @@ class NextGame : public QObject {
   bool Ready() const { return ready_.has_value(); }
   bool Making() const { return making_; }
 
+ signals:
+  // From the thread, queued to the window's thread: the making is over.
+  void MakingEnded(QPrivateSignal);
+
  private:
   struct Job {
     PuzzleType gameType = kClassic;

@@ -18,6 +18,7 @@ constexpr std::chrono::seconds kLasting{1};
 PuzzleMaker::PuzzleMaker(QObject* parent) : QObject(parent), poll_(new QTimer(this)) {
   poll_->setInterval(kPollInterval);
   connect(poll_, &QTimer::timeout, this, [this] { Poll(); });
+  connect(this, &PuzzleMaker::WorkEnded, this, &PuzzleMaker::Finish, Qt::QueuedConnection);
 }
 
 PuzzleMaker::~PuzzleMaker() {
@@ -53,15 +54,15 @@ void PuzzleMaker::Start(std::function<HandBack(std::stop_token)> work) {
   const unsigned run = ++run_;
   thread_ = std::jthread([this, run, work = std::move(work)](std::stop_token stop) {
     handBack_ = work(std::move(stop));
-    QMetaObject::invokeMethod(
-        this, [this, run] { Finish(run); }, Qt::QueuedConnection);
+    endedRun_.store(run, std::memory_order_release);
+    emit WorkEnded(QPrivateSignal());
   });
   emit Started();
 }
 
-void PuzzleMaker::Finish(unsigned run) {
+void PuzzleMaker::Finish() {
   // An abandoned run's notice can arrive after the abandon, or even after a later start.
-  if (!busy_ || run != run_) return;
+  if (!busy_ || endedRun_.load(std::memory_order_acquire) != run_) return;
   thread_.join();
   End();
   emit Finished();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <bitset>
 #include <chrono>
 #include <functional>
@@ -59,12 +60,14 @@ class PuzzleMaker : public QObject {
   void Lasting();
   // The work is over, right before its result is handed back.
   void Finished();
+  // From the worker, queued to the window's thread: its run is over (see endedRun_).
+  void WorkEnded(QPrivateSignal);
 
  private:
   // What the worker leaves for the window's thread: the hand-back of its result.
   using HandBack = std::function<void()>;
   void Start(std::function<HandBack(std::stop_token)> work);
-  void Finish(unsigned run);
+  void Finish();
   void End();
   void Poll();
 
@@ -73,6 +76,9 @@ class PuzzleMaker : public QObject {
   std::jthread thread_;
   HandBack handBack_;  // written by the worker, read after joining it
   unsigned run_ = 0;   // tells a finished run's notice from a later run's
+  // The last run whose worker ended. The notice carries nothing of the worker's own: Qt's
+  // queue hands it over under a lock the thread sanitizer cannot see.
+  std::atomic<unsigned> endedRun_{0};
   bool busy_ = false;
   bool lasting_ = false;
   std::chrono::steady_clock::time_point started_{};
