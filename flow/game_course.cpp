@@ -84,8 +84,10 @@ void GameCourse::GameMade(std::optional<GeneratedGame> made) {
   if (!made) {
     // Stopped by the player: the game goes on as before (paused or not), the time spent
     // waiting not counted.
-    ShowModel();
+    // The label goes back to what it said before the making named its game.
+    ShowState();
     captions_.ShowGameLabel(labelBefore_);
+    if (game_.Model().Playing()) clock_.Tick();
     emit NewGameEnded(false);
     return;
   }
