@@ -6,16 +6,15 @@ namespace cw {
 
 std::variant<logic::LogicalSolution, PuzzleFault> SolveUniquePuzzle(
     const Grid& puzzle, const std::function<bool()>& stop) {
-  logic::LogicalSolution found = logic::SolveLogically(puzzle, stop);
-  if (found.stopped) return PuzzleFault::kUndecided;
-  // Logic only draws what holds in every solution, so a full grid without a conflict is the
-  // one and only solution (a full grid with a conflict means there is none); a puzzle logic
-  // leaves unfinished needs the count.
-  const SolveResult counted = CountSolutions(found.solved ? found.grid : puzzle, 2, stop);
+  // Unique rectangles and BUG+1 hold only for a puzzle with one solution, so the solutions are
+  // counted first: a puzzle then takes the steps the window's hint and rating take for it.
+  const SolveResult counted = CountSolutions(puzzle, 2, stop);
   if (counted.stopped) return PuzzleFault::kUndecided;
-  if (counted.count == 1) return found;
-  return found.solved || counted.count == 0 ? PuzzleFault::kNoSolution
-                                            : PuzzleFault::kSeveralSolutions;
+  if (counted.count == 0) return PuzzleFault::kNoSolution;
+  if (counted.count > 1) return PuzzleFault::kSeveralSolutions;
+  logic::LogicalSolution found = logic::SolveLogically(puzzle, stop, true);
+  if (found.stopped) return PuzzleFault::kUndecided;
+  return found;
 }
 
 }  // namespace cw

@@ -10,8 +10,8 @@
 
 namespace cw {
 
-// The steps logic finds for puzzle, or the fault: no solution, more than one (a puzzle the
-// ladder does not finish is only counted then), or stop turned true first.
+// The steps logic finds for puzzle, uniqueness techniques included, or the fault: no solution,
+// more than one, or stop turned true first.
 std::variant<logic::LogicalSolution, PuzzleFault> SolveUniquePuzzle(
     const Grid& puzzle, const std::function<bool()>& stop);
 

@@ -11,7 +11,9 @@
 
 #include "cli_run.h"
 #include "engine/grid.h"
+#include "engine/logic/rating.h"
 #include "tests/common/known_puzzles.h"
+#include "tools/rate_command.h"
 
 namespace cw {
 namespace {
@@ -180,6 +182,21 @@ TEST(CliRate, AFullGridTakesNoStepAndNamesNoTechnique) {
   EXPECT_EQ(rated.code, kExitOk) << rated.err;
   EXPECT_EQ(rated.out, "0\t-\t0\n");
   EXPECT_EQ(RunTool({"explain"}, std::string(kClassic42Solution) + "\n").out, "solved\n");
+}
+
+// A puzzle with one solution may use the uniqueness techniques, in the window and here alike:
+// without them this one needs a forcing chain.
+TEST(CliRate, RatesAPuzzleAsTheWindowDoes) {
+  const std::string puzzle =
+      "..2.4.3.86....2.4...8...7..5.......7......9....4371..5...91....4.32...8..6.......";
+  Grid grid;
+  std::string error;
+  ASSERT_TRUE(GridFromString(puzzle, kClassic, grid, error)) << error;
+  const logic::Rating inWindow = logic::RatePuzzle(grid, {}, true);
+  EXPECT_NE(inWindow.hardest, logic::Technique::kForcingChain);
+  const auto rated = RunTool({"rate"}, puzzle + "\n");
+  EXPECT_EQ(rated.code, kExitOk) << rated.err;
+  EXPECT_EQ(rated.out, RatingFields(inWindow) + "\n");
 }
 
 TEST(CliRate, UsageErrors) {
