@@ -138,11 +138,30 @@ struct Identity {
 };
 constexpr Identity kIdentity;
 
+// A swap moves what two positions hold whatever it is, so the swaps of a stretch of steps
+// applied to the identity say where the list before them is read from: with the steps split in
+// four stretches whose swaps applied to the identity give lists a, b, c and e, the cell at p
+// ends up a[b[c[e[p]]]]. The four stretches are four chains of dependent loads and stores that
+// run side by side, each a quarter as long as the chain of every swap applied to one list.
 int ApplySwaps(const Draws& draws, const CellBits& chosen) {
-  std::array<uint8_t, kMaxCells> order = kIdentity.cells;
-  for (int i = 0; i < draws.cells; ++i) std::swap(order[i], order[draws.d[i]]);
-  for (int p = 0;; ++p)
-    if (Has(chosen, order[p])) return order[p];
+  constexpr int kStretches = 4;
+  std::array<std::array<uint8_t, kMaxCells>, kStretches> lists;
+  for (auto& list : lists) list = kIdentity.cells;
+  const uint8_t* d = draws.d.data();
+  const int length = draws.cells / kStretches;
+  for (int i = 0; i < length; ++i) {
+    for (int k = 0; k < kStretches; ++k) {
+      const int step = k * length + i;
+      std::swap(lists[k][step], lists[k][d[step]]);
+    }
+  }
+  for (int step = kStretches * length; step < draws.cells; ++step)
+    std::swap(lists[kStretches - 1][step], lists[kStretches - 1][d[step]]);
+  for (int p = 0;; ++p) {
+    int cell = p;
+    for (int k = kStretches - 1; k >= 0; --k) cell = lists[k][cell];
+    if (Has(chosen, cell)) return cell;
+  }
 }
 
 }  // namespace
@@ -157,10 +176,10 @@ int FirstShuffled(RandomSource& random, int cells, const CellBits& chosen, int c
   // On 81 cells the swaps cost less than the branches of either trace. On 256, Forward costs
   // a few compares of the draws per chosen cell, Backward as many per position passed before a
   // chosen one: about cells / (count + 1). Where each costs more than the 256 swaps was
-  // measured on the draws of random states.
+  // measured on the picks that making Super "Devious" games 1..20 asks for.
   if (cells <= 128) return ApplySwaps(draws, chosen);
-  if (count <= 5) return Forward(draws, chosen);
-  if (count >= 34) return Backward(draws, chosen);
+  if (count <= 4) return Forward(draws, chosen);
+  if (count >= 48) return Backward(draws, chosen);
   return ApplySwaps(draws, chosen);
 }
 
