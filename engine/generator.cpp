@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/classic_counter.h"
 #include "engine/engine.h"
+#include "engine/unit_tables.h"
 
 namespace cw {
 
@@ -18,8 +20,21 @@ bool Engine::GenerateGame(int gameNumber, Level level) {
   return !host_.Cancelled();
 }
 
+int Engine::FirstUniqueTrial(const std::array<int, kMaxCells>& trials, int from, int count) {
+  const detail::Geometry& geo = detail::GeometryFor(gridSize_);
+  for (int i = from; i < count; ++i) {
+    const int t = trials[i], x = geo.col[t], y = geo.row[t];
+    trialGrid_ = puzzle_;
+    trialGrid_(y, x) = 0;
+    trialGrid_(x, y) = 0;
+    if (detail::CountClassicSolutions(trialGrid_, 2, {}).count == 1) return i;
+  }
+  return count;
+}
+
 void Engine::RemoveGivens(int target) {
   const int n = gridSize_;
+  const detail::Geometry& geo = detail::GeometryFor(n);
   int removed = 0;
   std::array<bool, kMaxCells> tried{};
 
@@ -27,21 +42,50 @@ void Engine::RemoveGivens(int target) {
     ComputeCandidates(puzzle_, CellsToScan::kFilled);
     const CellOrder order = OrderCells(candidateCounts_);
 
-    bool removedOne = false;
-    for (int p = 0; p < n * n && !removedOne; ++p) {
-      const int t = order[p];
-      if (tried[t]) continue;
-      const int x = t % n, y = t / n;
-      if (x > y) continue;  // each cell on or below the diagonal stands for its mirror too
-      const int a = puzzle_(y, x), b = puzzle_(x, y);
-      if (a == 0 || b == 0) continue;
+    // The pairs this round tries, in order; it removes the first that leaves one solution.
+    // Each cell on or below the diagonal stands for its mirror too.
+    std::array<int, kMaxCells> trials;
+    std::array<bool, kMaxCells> listed{};
+    int trialCount = 0;
+    for (int p = 0; p < n * n; ++p) {
+      const int t = order[p], x = geo.col[t], y = geo.row[t];
+      // Without a branch: which cells qualify follows no pattern a processor could predict.
+      // An order that leaves cells out ends in zeros: cell 0 is listed once.
+      trials[trialCount] = t;
+      trialCount += static_cast<int>(!tried[t] & !listed[t] & (x <= y) & (puzzle_(y, x) != 0) &
+                                     (puzzle_(x, y) != 0));
+      listed[t] = true;
+    }
 
+    // Whether a pair leaves one solution does not depend on the order of the seeded search;
+    // how many levels it searches does, and with them the draws of every round after. So a
+    // pair needs the seeded search only when a later round follows: when this round removes a
+    // pair and stays within the target. On Classic grids, with few pairs left to try (as in
+    // the last round, where every pair stays), the counter finds the pair this round removes
+    // first; if there is none, or it passes the target, it answers for the rest of the round.
+    // It costs a third to a half of a seeded search, so with many pairs left, where one
+    // usually goes soon, the seeded searches run without it.
+    constexpr int kFewPairsLeft = 8;
+    int unique = -1;  // the trial the counter found to leave one solution
+    bool lastRound = false;
+    bool removedOne = false;
+    for (int i = 0; i < trialCount && !removedOne; ++i) {
+      const int t = trials[i], x = geo.col[t], y = geo.row[t];
+      if (n == 9 && unique < i && trialCount - i <= kFewPairsLeft) {
+        unique = FirstUniqueTrial(trials, i, trialCount);
+        lastRound =
+            unique == trialCount || removed + (trials[unique] % (n + 1) == 0 ? 1 : 2) > target;
+      }
+      const int a = puzzle_(y, x), b = puzzle_(x, y);
       puzzle_(y, x) = 0;
       host_.TestCell(x * n + y, true);
       puzzle_(x, y) = 0;
       host_.TestCell(y * n + x, true);
-      trialGrid_ = puzzle_;
-      const int solutions = CheckAndSolve(trialGrid_);
+      int solutions = i == unique ? 1 : 2;
+      if (!lastRound) {
+        trialGrid_ = puzzle_;
+        solutions = CheckAndSolve(trialGrid_);
+      }
       if (host_.Cancelled()) return;
       if (solutions == 1) {
         removed += x == y ? 1 : 2;

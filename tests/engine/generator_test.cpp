@@ -135,6 +135,60 @@ TEST(Generator, SameNumberSamePuzzleAndHarderLevelsOnlyRemoveMore) {
   }
 }
 
+// Game `number` made the plain way: the solution searched from the seeded random source, then
+// each round orders the givens and checks the pairs in that order with the seeded search until
+// one goes, every check drawing its levels' shuffles.
+Grid PlainPuzzle(Engine& engine, int number, Level level) {
+  const int n = engine.GridSize();
+  engine.SeedGame(number);
+  Grid puzzle(n);
+  engine.SearchSolutions(puzzle, SearchGoal::kFirstSolution,
+                         engine.ComputeCandidates(puzzle, CellsToScan::kEmpty));
+  const int target = RemovalTarget(engine.GameType(), level);
+  std::vector<bool> tried(static_cast<size_t>(n * n));
+  for (int removed = 0;;) {
+    engine.ComputeCandidates(puzzle, CellsToScan::kFilled);
+    const CellOrder order = engine.OrderCells(engine.CandidateCounts());
+    bool removedOne = false;
+    for (int p = 0; p < n * n && !removedOne; ++p) {
+      const int t = order[p], x = t % n, y = t / n;
+      if (tried[t] || x > y || puzzle(y, x) == 0 || puzzle(x, y) == 0) continue;
+      Grid trial = puzzle;
+      trial(y, x) = 0;
+      trial(x, y) = 0;
+      if (engine.CheckAndSolve(trial) == 1) {
+        puzzle(y, x) = puzzle(x, y) = 0;
+        removed += x == y ? 1 : 2;
+        removedOne = true;
+      } else {
+        tried[t] = true;
+      }
+    }
+    if (!removedOne || removed > target) break;
+  }
+  return puzzle;
+}
+
+// The generator leaves out the seeded searches whose draws no later round uses; the puzzles
+// must be those of the plain way at every level, where rounds end on the target or on no pair
+// going.
+TEST(Generator, MakesThePuzzlesOfThePlainRemoval) {
+  for (PuzzleType type : {kClassic, kSuper}) {
+    SilentHost host;
+    Engine engine(host), plain(host);
+    engine.SetGameType(type);
+    plain.SetGameType(type);
+    const int games = type == kClassic ? 200 : 2;
+    for (const Level level : kLevels) {
+      for (int number = 1; number <= games; ++number) {
+        engine.GenerateGame(number, level);
+        ASSERT_EQ(engine.Puzzle(), PlainPuzzle(plain, number, level))
+            << LevelName(level) << " game " << number;
+      }
+    }
+  }
+}
+
 TEST(Generator, DrawnNumbersStayInRange) {
   SilentHost host;
   Engine engine(host);
