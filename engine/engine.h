@@ -114,10 +114,9 @@ class Engine {
   // Removes mirrored pairs from the puzzle while it keeps one solution, until more than target
   // cells are gone or no pair can go.
   void RemoveGivens(int target);
-  // The first of trials[from..count-1] (Classic cells, each standing for itself and its
-  // mirror) whose removal from the puzzle leaves one solution, by the Classic counter; count
-  // when none does.
-  int FirstUniqueTrial(const std::array<int, kMaxCells>& trials, int from, int count);
+  // The first of pairs[0..count-1] (Classic cells, each standing for itself and its mirror)
+  // whose removal from the puzzle leaves one solution, by the Classic counter; -1 when none.
+  int FirstUniquePair(const std::array<int, kMaxCells>& pairs, int count);
 
   EngineHost& host_;
   PuzzleType gameType_ = kClassic;

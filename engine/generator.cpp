@@ -20,16 +20,16 @@ bool Engine::GenerateGame(int gameNumber, Level level) {
   return !host_.Cancelled();
 }
 
-int Engine::FirstUniqueTrial(const std::array<int, kMaxCells>& trials, int from, int count) {
+int Engine::FirstUniquePair(const std::array<int, kMaxCells>& pairs, int count) {
   const detail::Geometry& geo = detail::GeometryFor(gridSize_);
-  for (int i = from; i < count; ++i) {
-    const int t = trials[i], x = geo.col[t], y = geo.row[t];
+  for (int i = 0; i < count; ++i) {
+    const int t = pairs[i], x = geo.col[t], y = geo.row[t];
     trialGrid_ = puzzle_;
     trialGrid_(y, x) = 0;
     trialGrid_(x, y) = 0;
-    if (detail::CountClassicSolutions(trialGrid_, 2, {}).count == 1) return i;
+    if (detail::CountClassicSolutions(trialGrid_, 2, {}).count == 1) return t;
   }
-  return count;
+  return -1;
 }
 
 void Engine::RemoveGivens(int target) {
@@ -37,51 +37,51 @@ void Engine::RemoveGivens(int target) {
   const detail::Geometry& geo = detail::GeometryFor(n);
   int removed = 0;
   std::array<bool, kMaxCells> tried{};
+  // Each cell on or below the diagonal stands for its mirror too; a pair may go while both
+  // hold their values and it was not tried before.
+  const auto mayGo = [&](int t) {
+    const int x = geo.col[t], y = geo.row[t];
+    return !tried[t] && x <= y && puzzle_(y, x) != 0 && puzzle_(x, y) != 0;
+  };
+  int pairsLeft = 0;  // that may go; each try takes one away, whether the pair goes or stays
+  for (int t = 0; t < n * n; ++t) pairsLeft += mayGo(t) ? 1 : 0;
 
   for (;;) {
     ComputeCandidates(puzzle_, CellsToScan::kFilled);
     const CellOrder order = OrderCells(candidateCounts_);
 
-    // The pairs this round tries, in order; it removes the first that leaves one solution.
-    // Each cell on or below the diagonal stands for its mirror too.
-    std::array<int, kMaxCells> trials;
-    std::array<bool, kMaxCells> listed{};
-    int trialCount = 0;
-    for (int p = 0; p < n * n; ++p) {
-      const int t = order[p], x = geo.col[t], y = geo.row[t];
-      // Without a branch: which cells qualify follows no pattern a processor could predict.
-      // An order that leaves cells out ends in zeros: cell 0 is listed once.
-      trials[trialCount] = t;
-      trialCount += static_cast<int>(!tried[t] & !listed[t] & (x <= y) & (puzzle_(y, x) != 0) &
-                                     (puzzle_(x, y) != 0));
-      listed[t] = true;
-    }
-
     // Whether a pair leaves one solution does not depend on the order of the seeded search;
     // how many levels it searches does, and with them the draws of every round after. So a
     // pair needs the seeded search only when a later round follows: when this round removes a
-    // pair and stays within the target. On Classic grids, with few pairs left to try (as in
-    // the last round, where every pair stays), the counter finds the pair this round removes
-    // first; if there is none, or it passes the target, it answers for the rest of the round.
-    // It costs a third to a half of a seeded search, so with many pairs left, where one
-    // usually goes soon, the seeded searches run without it.
+    // pair and stays within the target. On Classic grids, once few pairs are left to try (as in
+    // the last round, where every pair stays), the counter finds the pair this round removes;
+    // if there is none, or it passes the target, it answers for the rest of the round. It
+    // costs a third to a half of a seeded search, so with many pairs left, where one usually
+    // goes soon, the seeded searches run without it.
     constexpr int kFewPairsLeft = 8;
-    int unique = -1;  // the trial the counter found to leave one solution
-    bool lastRound = false;
+    bool counted = false, lastRound = false;
+    int unique = -1;  // the pair the counter found to go
     bool removedOne = false;
-    for (int i = 0; i < trialCount && !removedOne; ++i) {
-      const int t = trials[i], x = geo.col[t], y = geo.row[t];
-      if (n == 9 && unique < i && trialCount - i <= kFewPairsLeft) {
-        unique = FirstUniqueTrial(trials, i, trialCount);
-        lastRound =
-            unique == trialCount || removed + (trials[unique] % (n + 1) == 0 ? 1 : 2) > target;
+    for (int p = 0; p < n * n && !removedOne; ++p) {
+      const int t = order[p];
+      if (!mayGo(t)) continue;
+      if (n == 9 && !counted && pairsLeft <= kFewPairsLeft) {
+        std::array<int, kMaxCells> pairs;
+        int count = 0;
+        for (int q = p; q < n * n; ++q)
+          if (mayGo(order[q])) pairs[count++] = order[q];
+        counted = true;
+        unique = FirstUniquePair(pairs, count);
+        lastRound = unique < 0 || removed + (unique % (n + 1) == 0 ? 1 : 2) > target;
       }
+      --pairsLeft;
+      const int x = geo.col[t], y = geo.row[t];
       const int a = puzzle_(y, x), b = puzzle_(x, y);
       puzzle_(y, x) = 0;
       host_.TestCell(x * n + y, true);
       puzzle_(x, y) = 0;
       host_.TestCell(y * n + x, true);
-      int solutions = i == unique ? 1 : 2;
+      int solutions = t == unique ? 1 : 2;
       if (!lastRound) {
         trialGrid_ = puzzle_;
         solutions = CheckAndSolve(trialGrid_);
