@@ -84,7 +84,7 @@ void Engine::RemoveGivens(int target) {
       int solutions = t == unique ? 1 : 2;
       if (!lastRound) {
         trialGrid_ = puzzle_;
-        solutions = CheckAndSolve(trialGrid_);
+        solutions = CountFromGivens(trialGrid_);
       }
       if (host_.Cancelled()) return;
       if (solutions == 1) {
