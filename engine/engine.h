@@ -117,8 +117,8 @@ class Engine {
   // CheckAndSolve for a grid whose givens clash nowhere (a puzzle the generator made from its
   // solution), without checking them: the counts of its filled cells are left as they were.
   int CountFromGivens(Grid& grid);
-  // The first of pairs[0..count-1] (Classic cells, each standing for itself and its mirror)
-  // whose removal from the puzzle leaves one solution, by the Classic counter; -1 when none.
+  // The first of pairs[0..count-1] (cells, each standing for itself and its mirror) whose
+  // removal from the puzzle leaves one solution, by the counter of the grid's type; -1 when none.
   int FirstUniquePair(const std::array<int, kMaxCells>& pairs, int count);
 
   EngineHost& host_;

@@ -2,6 +2,7 @@
 
 #include "engine/classic_counter.h"
 #include "engine/engine.h"
+#include "engine/solution_counter.h"
 #include "engine/unit_tables.h"
 
 namespace cw {
@@ -27,7 +28,9 @@ int Engine::FirstUniquePair(const std::array<int, kMaxCells>& pairs, int count) 
     trialGrid_ = puzzle_;
     trialGrid_(y, x) = 0;
     trialGrid_(x, y) = 0;
-    if (detail::CountClassicSolutions(trialGrid_, 2, {}).count == 1) return t;
+    const int solutions = gridSize_ == 9 ? detail::CountClassicSolutions(trialGrid_, 2, {}).count
+                                         : CountSolutions(trialGrid_, 2).count;
+    if (solutions == 1) return t;
   }
   return -1;
 }
@@ -57,15 +60,20 @@ void Engine::RemoveGivens(int target) {
     // the last round, where every pair stays), the counter finds the pair this round removes;
     // if there is none, or it passes the target, it answers for the rest of the round. It
     // costs a third to a half of a seeded search, so with many pairs left, where one usually
-    // goes soon, the seeded searches run without it.
+    // goes soon, the seeded searches run without it. On Super grids with 135 cells or more to
+    // go, the seeded search near the target takes milliseconds where the counter takes tens of
+    // microseconds, so there the counter answers whenever the pair that goes may pass the
+    // target; with fewer to go the seeded search is the quicker (a third less at 120).
     constexpr int kFewPairsLeft = 8;
+    constexpr int kSuperCounterFrom = 135;
     bool counted = false, lastRound = false;
     int unique = -1;  // the pair the counter found to go
     bool removedOne = false;
     for (int p = 0; p < n * n && !removedOne; ++p) {
       const int t = order[p];
       if (!mayGo(t)) continue;
-      if (n == 9 && !counted && pairsLeft <= kFewPairsLeft) {
+      if (!counted && (n == 9 ? pairsLeft <= kFewPairsLeft
+                              : target >= kSuperCounterFrom && removed + 2 > target)) {
         std::array<int, kMaxCells> pairs;
         int count = 0;
         for (int q = p; q < n * n; ++q)

@@ -178,7 +178,7 @@ TEST(Generator, MakesThePuzzlesOfThePlainRemoval) {
     Engine engine(host), plain(host);
     engine.SetGameType(type);
     plain.SetGameType(type);
-    const int games = type == kClassic ? 200 : 2;
+    const int games = type == kClassic ? 200 : 10;
     for (const Level level : kLevels) {
       for (int number = 1; number <= games; ++number) {
         engine.GenerateGame(number, level);
